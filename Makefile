@@ -1,0 +1,27 @@
+# Front door of the project: `make run` shows the widget at work, `make test`
+# builds everything and runs the whole suite.
+PRESET ?= default
+BUILD_DIR := build/$(PRESET)
+
+.PHONY: run test build configure bootstrap asan clean
+
+run: build
+	scripts/run-demo $(BUILD_DIR)
+
+test: build
+	ctest --preset $(PRESET)
+
+asan:
+	$(MAKE) test PRESET=asan
+
+build: configure
+	cmake --build --preset $(PRESET)
+
+configure: bootstrap
+	@test -f $(BUILD_DIR)/build.ninja || cmake --preset $(PRESET)
+
+bootstrap:
+	@scripts/bootstrap
+
+clean:
+	rm -rf build
