@@ -1,0 +1,3 @@
+#pragma once
+
+#define ZELUI_API __attribute__((visibility("default")))

@@ -1,0 +1,3 @@
+#pragma once
+
+#define ZEL_API __attribute__((visibility("default")))
