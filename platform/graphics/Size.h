@@ -1,0 +1,14 @@
+#pragma once
+
+namespace graphics {
+
+// A width and a height in points. Negative values are allowed, as in a rectangle
+// that extends to the left or upwards from its origin.
+struct Size {
+    double width = 0;
+    double height = 0;
+
+    friend constexpr bool operator==(const Size&, const Size&) = default;
+};
+
+} // namespace graphics
