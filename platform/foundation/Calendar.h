@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/foundation/Clock.h"
+#include "platform/foundation/Export.h"
+
+#include <optional>
+#include <string>
+
+namespace foundation {
+
+// The Gregorian calendar in a time zone. `autoupdatingCurrent()` follows the
+// device settings: it reads the zone (TZ) at each operation, so a change of
+// zone takes effect without a new calendar.
+class PLATFORM_API Calendar {
+public:
+    static Calendar autoupdatingCurrent();
+    // A calendar fixed to one IANA zone ("Europe/Berlin", "UTC").
+    static Calendar inTimeZone(std::string zoneId);
+
+    // Local midnight that begins the day holding `date`. Where a zone skips
+    // midnight, the first moment of that day.
+    Date startOfDay(Date date) const;
+
+    // `date` moved by `days` calendar days, keeping the local time of day
+    // where it exists; none if the calendar cannot compute it.
+    std::optional<Date> addingDays(int days, Date date) const;
+
+    // The IANA identifier of the zone in force now.
+    std::string timeZoneId() const;
+
+private:
+    explicit Calendar(std::optional<std::string> zone)
+        : m_fixedZone(std::move(zone)) {}
+    std::optional<std::string> m_fixedZone;
+};
+
+} // namespace foundation

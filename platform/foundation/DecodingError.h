@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/foundation/Export.h"
+
+#include <cstddef>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace foundation {
+
+// One step of the path that led a decoder to a value: a key of an object or an
+// index of an array.
+using CodingKey = std::variant<std::string, std::size_t>;
+
+// Why typed decoding failed, with the path of keys and indexes that led there.
+struct PLATFORM_API DecodingError {
+    enum class Kind { typeMismatch, keyNotFound, valueNotFound, dataCorrupted };
+
+    Kind kind = Kind::dataCorrupted;
+    // The expected type (type mismatch, missing value) or the missing key.
+    std::string subject;
+    std::vector<CodingKey> codingPath;
+    std::string debugDescription;
+
+    // The standard textual form, for example
+    // typeMismatch(Int64, Context(codingPath: [watering, todayTasks, Index 0, userPlantId],
+    //     debugDescription: "Expected to decode Int64 but found a string instead."))
+    std::string description() const;
+
+    bool operator==(const DecodingError&) const = default;
+};
+
+} // namespace foundation

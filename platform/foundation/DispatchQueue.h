@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/foundation/Export.h"
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace foundation {
+
+// A queue of work items run one at a time, in the order they were posted.
+//
+//     DispatchQueue::main().async([] { /* on the main thread */ });
+//     auto queue = DispatchQueue::createSerial("com.example.work");
+//     queue->async([] { /* on the queue's own worker thread */ });
+//
+// The main queue is drained by the main RunLoop. A serial queue owns one
+// worker thread; destroying the queue finishes what was already posted.
+class PLATFORM_API DispatchQueue {
+public:
+    using Work = std::function<void()>;
+
+    static DispatchQueue& main();
+    static std::shared_ptr<DispatchQueue> createSerial(std::string label);
+
+    virtual ~DispatchQueue() = default;
+
+    // Safe from any thread; never runs `work` inline.
+    virtual void async(Work work) = 0;
+    // Runs `work` on this queue once `delay` has passed.
+    virtual void asyncAfter(std::chrono::milliseconds delay, Work work) = 0;
+
+    const std::string& label() const { return m_label; }
+
+protected:
+    explicit DispatchQueue(std::string label)
+        : m_label(std::move(label)) {}
+
+private:
+    std::string m_label;
+};
+
+} // namespace foundation

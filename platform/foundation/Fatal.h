@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/foundation/Export.h"
+
+#include <string_view>
+
+namespace foundation {
+
+// Stops the process for a programming error: "Fatal error: <message>" and the
+// source unit on stderr, then abort().
+[[noreturn]] PLATFORM_API void fatalError(std::string_view sourceUnit, std::string_view message);
+
+} // namespace foundation

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/foundation/Export.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace foundation {
+
+enum class LogType { defaultType, error };
+
+struct PLATFORM_API LogEntry {
+    std::string subsystem;
+    std::string category;
+    LogType type = LogType::defaultType;
+    std::string message;
+
+    bool operator==(const LogEntry&) const = default;
+};
+
+// A handle on the unified log for one subsystem and category. Entries go to
+// the systemd journal when one runs, else one line each on stderr (line feeds
+// escaped), or to a LogCapture while one is installed.
+//
+//     Logger network("com.example.service", "Network");
+//     network.log(LogType::error, "request to %{PUBLIC}@ failed: %{PUBLIC}@", {url, reason});
+class PLATFORM_API Logger {
+public:
+    Logger(std::string subsystem, std::string category);
+
+    // Fills each "%{PUBLIC}@" (or "%@") of `format` with the next argument,
+    // shown in full; "%%" is a percent sign.
+    void log(LogType type, std::string_view format, const std::vector<std::string>& arguments = {}) const;
+
+    const std::string& subsystem() const { return m_subsystem; }
+    const std::string& category() const { return m_category; }
+
+private:
+    std::string m_subsystem;
+    std::string m_category;
+};
+
+PLATFORM_API std::string formatLogMessage(std::string_view format, const std::vector<std::string>& arguments);
+
+// While alive, every entry of the process is kept here instead of being
+// written out; tests read them back. Captures do not nest.
+class PLATFORM_API LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    std::vector<LogEntry> entries() const;
+
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+};
+
+} // namespace foundation
