@@ -1,0 +1,98 @@
+#include "backend/Endpoint.h"
+
+#include "backend/ExtensionContext.h"
+#include "platform/foundation/StandardOutput.h"
+
+namespace dewdrop {
+
+const WidgetEndpointItem WidgetEndpointItem::getWidgetData(WidgetEndpointItem::Case::getWidgetData);
+
+std::string WidgetEndpointItem::path() const {
+    return "plant/user/widget";
+}
+
+HTTPMethod WidgetEndpointItem::method() const {
+    return HTTPMethod::get;
+}
+
+std::optional<HTTPHeaders> Endpoint::baseHeaders() const {
+    const auto version = ExtensionContext::current()->bundle->infoValue("CFBundleShortVersionString");
+    const auto* text = version ? version->as<std::string>() : nullptr;
+    return HTTPHeaders{
+        {"accept", "application/json"},
+        {"Cache-Control", "no-cache"},
+        {"App-Version", text ? *text : std::string()},
+    };
+}
+
+std::optional<HTTPHeaders> Endpoint::headers() const {
+    auto headers = baseHeaders();
+    const auto credential = currentBearerCredential();
+    if (!credential)
+        return headers;
+    if (!headers)
+        headers.emplace();
+    headers->push_back({"Authorization", "Bearer " + *credential});
+    return headers;
+}
+
+std::optional<std::string> Endpoint::url() const {
+    const auto base = ExtensionContext::current()->config->awsBaseUrl();
+    if (!base)
+        return std::nullopt;
+    return *base + path();
+}
+
+namespace {
+
+std::string describeValue(const foundation::JsonValue& value) {
+    if (value.is_string())
+        return foundation::debugQuoted(value.get<std::string>());
+    if (value.is_array()) {
+        std::string text = "[";
+        for (std::size_t i = 0; i < value.size(); ++i)
+            text += (i ? ", " : "") + describeValue(value[i]);
+        return text + "]";
+    }
+    if (value.is_object()) {
+        if (value.empty())
+            return "[:]";
+        std::string text = "[";
+        for (auto it = value.begin(); it != value.end(); ++it)
+            text += (it == value.begin() ? "" : ", ") + foundation::debugQuoted(it.key()) + ": " +
+                    describeValue(it.value());
+        return text + "]";
+    }
+    return value.is_null() ? "<null>" : value.dump();
+}
+
+} // namespace
+
+std::string describeParameters(const std::optional<Parameters>& parameters) {
+    if (!parameters || parameters->empty())
+        return "[:]";
+    std::string text = "[";
+    bool first = true;
+    for (const auto& [key, value] : *parameters) {
+        text += (first ? "" : ", ") + foundation::debugQuoted(key) + ": " + describeValue(value);
+        first = false;
+    }
+    return text + "]";
+}
+
+std::string Endpoint::description() const {
+    std::string text = "\nURL: [" + methodName(method()) + "] " + url().value_or(std::string());
+    text += "\nHEADERS: ";
+    if (const auto all = headers()) {
+        bool first = true;
+        for (const auto& header : *all) {
+            text += (first ? "" : "\n") + header.name + ": " +
+                    (header.name == "Authorization" ? std::string(authorizationMask) : header.value);
+            first = false;
+        }
+    }
+    text += "\nPARAMETERS: " + describeParameters(params());
+    return text;
+}
+
+} // namespace dewdrop
