@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/foundation/Export.h"
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace net {
+
+struct HttpHeader {
+    std::string name;
+    std::string value;
+
+    bool operator==(const HttpHeader&) const = default;
+};
+
+// An ordered list of header fields. Names compare without regard to case, as
+// on the wire; `update` replaces a field in place, so the order in which the
+// fields were first set is the order in which they are sent and logged.
+class PLATFORM_API HttpHeaders {
+public:
+    HttpHeaders() = default;
+    HttpHeaders(std::initializer_list<HttpHeader> headers);
+
+    // Sets `name` to `value`, replacing an existing field of that name.
+    void update(std::string name, std::string value);
+    void remove(std::string_view name);
+    std::optional<std::string> value(std::string_view name) const;
+
+    const std::vector<HttpHeader>& fields() const { return m_fields; }
+    auto begin() const { return m_fields.begin(); }
+    auto end() const { return m_fields.end(); }
+    std::size_t size() const { return m_fields.size(); }
+    bool empty() const { return m_fields.empty(); }
+
+    bool operator==(const HttpHeaders&) const = default;
+
+private:
+    std::vector<HttpHeader> m_fields;
+};
+
+} // namespace net

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/foundation/Export.h"
+#include "platform/net/Certificate.h"
+
+#include <string>
+#include <vector>
+
+struct x509_store_ctx_st;
+
+namespace net {
+
+// Trusts a server only when its certificate chain holds one of the pinned
+// certificates, byte for byte. The session runs it inside the TLS handshake
+// (as OpenSSL's certificate verification), so a refused server never sees a
+// single byte of the HTTP request.
+class PLATFORM_API PinnedCertificatesTrustEvaluator {
+public:
+    struct Options {
+        // Make the pinned certificates the only trust anchors, so that a
+        // pinned self-signed certificate passes the standard validation.
+        bool acceptSelfSignedCertificates = false;
+        // Validate the chain against the trust anchors (and the host, when
+        // `validateHost` is set) before looking for a pinned certificate.
+        bool performDefaultValidation = true;
+        // The leaf must be valid for the host name (or IP address) connected to.
+        bool validateHost = true;
+    };
+
+    explicit PinnedCertificatesTrustEvaluator(std::vector<Certificate> certificates);
+    PinnedCertificatesTrustEvaluator(std::vector<Certificate> certificates, Options options);
+
+    const std::vector<Certificate>& certificates() const { return m_certificates; }
+    const Options& options() const { return m_options; }
+
+    // Evaluates the chain in `context` for a connection to `host`. On a
+    // refusal it leaves the reason as the context's verification error.
+    bool evaluate(x509_store_ctx_st* context, const std::string& host) const;
+
+private:
+    bool holdsPinnedCertificate(x509_store_ctx_st* context) const;
+
+    std::vector<Certificate> m_certificates;
+    Options m_options;
+};
+
+} // namespace net

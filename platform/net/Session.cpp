@@ -1,0 +1,65 @@
+#include "platform/net/Session.h"
+
+#include "platform/net/ResponseValidation.h"
+#include "platform/net/Url.h"
+#include "platform/net/curl/TransferWorker.h"
+
+namespace net {
+
+Session::Session(SessionConfiguration configuration,
+                 std::shared_ptr<const ServerTrustManager> serverTrustManager)
+    : m_configuration(std::move(configuration))
+    , m_serverTrustManager(std::move(serverTrustManager))
+    , m_worker(std::make_unique<curl::TransferWorker>()) {}
+
+Session::~Session() = default;
+
+std::shared_ptr<Session> Session::create(SessionConfiguration configuration,
+                                         std::shared_ptr<const ServerTrustManager> serverTrustManager) {
+    return std::shared_ptr<Session>(new Session(std::move(configuration), std::move(serverTrustManager)));
+}
+
+std::shared_ptr<DataRequest> Session::request(const std::string& url, HttpMethod method,
+                                              const std::optional<Parameters>& parameters,
+                                              ParameterEncoding encoding, HttpHeaders headers) {
+    std::expected<UrlRequest, SessionError> built = std::unexpected(SessionError::invalidUrl(url));
+    if (auto parsed = Url::parse(url)) {
+        UrlRequest request{.url = parsed->absoluteString(), .method = method, .headers = std::move(headers)};
+        built = encode(encoding, std::move(request), parameters);
+    }
+    return std::shared_ptr<DataRequest>(new DataRequest(weak_from_this(), std::move(built)));
+}
+
+void Session::perform(const UrlRequest& request, std::function<void(DataResponse)> completion, bool validate,
+                      const DataResponseSerializer& serializer) {
+    std::optional<curl::CurlTransfer::Trust> trust;
+    auto url = Url::parse(request.url.value_or(""));
+    if (url && url->scheme() == "https" && m_serverTrustManager) {
+        std::string host = url->host().value_or("");
+        if (auto evaluator = m_serverTrustManager->evaluator(host)) {
+            trust = curl::CurlTransfer::Trust{std::move(evaluator), host};
+        } else if (m_serverTrustManager->allHostsMustBeEvaluated()) {
+            completion(DataResponse{.request = request,
+                                    .result = std::unexpected(SessionError::sessionTaskFailed(
+                                        UrlErrorCode::cancelled, "no trust evaluator for host " + host))});
+            return;
+        }
+    }
+
+    auto finish = [request, completion, validate, serializer](curl::TransferOutcome outcome) {
+        std::optional<SessionError> failure = outcome.error;
+        if (!failure && validate && outcome.response)
+            failure = validateResponse(request, *outcome.response, outcome.body);
+        DataResponse response{.request = request, .response = outcome.response, .data = outcome.body};
+        response.result = serializer.serialize(response.request, response.response, response.data, failure);
+        completion(std::move(response));
+    };
+    auto transfer = curl::CurlTransfer::create(request, m_configuration, std::move(trust), finish);
+    if (!transfer) {
+        completion(DataResponse{.request = request, .result = std::unexpected(transfer.error())});
+        return;
+    }
+    m_worker->start(std::move(*transfer));
+}
+
+} // namespace net

@@ -1,0 +1,67 @@
+#include "platform/net/Url.h"
+
+#include <curl/curl.h>
+#include <memory>
+
+namespace net {
+
+namespace {
+
+struct UrlHandleDeleter {
+    void operator()(CURLU* handle) const { curl_url_cleanup(handle); }
+};
+using UrlHandle = std::unique_ptr<CURLU, UrlHandleDeleter>;
+
+struct CurlTextDeleter {
+    void operator()(char* text) const { curl_free(text); }
+};
+
+std::optional<std::string> part(CURLU* handle, CURLUPart which) {
+    char* raw = nullptr;
+    if (curl_url_get(handle, which, &raw, 0) != CURLUE_OK || !raw)
+        return std::nullopt;
+    std::unique_ptr<char, CurlTextDeleter> text(raw);
+    return std::string(text.get());
+}
+
+// Non-supported schemes are parsed too: the URL may be handed to something
+// else than libcurl, and only https is ever sent by the session anyway.
+constexpr unsigned int parseFlags = CURLU_NON_SUPPORT_SCHEME;
+
+} // namespace
+
+std::optional<Url> Url::parse(const std::string& text) {
+    UrlHandle handle(curl_url());
+    if (!handle || curl_url_set(handle.get(), CURLUPART_URL, text.c_str(), parseFlags) != CURLUE_OK)
+        return std::nullopt;
+
+    Url url;
+    auto absolute = part(handle.get(), CURLUPART_URL);
+    auto scheme = part(handle.get(), CURLUPART_SCHEME);
+    if (!absolute || !scheme)
+        return std::nullopt;
+    url.m_absoluteString = std::move(*absolute);
+    url.m_scheme = std::move(*scheme);
+    url.m_host = part(handle.get(), CURLUPART_HOST);
+    if (url.m_host && url.m_host->size() > 2 && url.m_host->front() == '[' && url.m_host->back() == ']')
+        url.m_host = url.m_host->substr(1, url.m_host->size() - 2);
+    if (url.m_host && url.m_host->empty())
+        url.m_host.reset();
+    if (auto port = part(handle.get(), CURLUPART_PORT))
+        url.m_port = std::stoi(*port);
+    url.m_path = part(handle.get(), CURLUPART_PATH).value_or("");
+    url.m_query = part(handle.get(), CURLUPART_QUERY);
+    return url;
+}
+
+Url Url::appendingQuery(const std::string& percentEncodedQuery) const {
+    UrlHandle handle(curl_url());
+    curl_url_set(handle.get(), CURLUPART_URL, m_absoluteString.c_str(), parseFlags);
+    std::string query =
+        m_query && !m_query->empty() ? *m_query + "&" + percentEncodedQuery : percentEncodedQuery;
+    curl_url_set(handle.get(), CURLUPART_QUERY, query.c_str(), 0);
+    // The text came from a parsed URL and only its query changed, so it parses.
+    return *parse(part(handle.get(), CURLUPART_URL).value_or(m_absoluteString));
+}
+
+} // namespace net

@@ -1,0 +1,97 @@
+#include "platform/net/curl/TransferWorker.h"
+
+namespace net::curl {
+
+TransferWorker::TransferWorker() {
+    ensureGlobalInit();
+    m_multi.reset(curl_multi_init());
+    m_thread = std::thread([this] { run(); });
+}
+
+TransferWorker::~TransferWorker() {
+    {
+        std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    curl_multi_wakeup(m_multi.get());
+    m_thread.join();
+}
+
+void TransferWorker::start(std::unique_ptr<CurlTransfer> transfer) {
+    {
+        std::lock_guard lock(m_mutex);
+        if (!m_stopping) {
+            m_incoming.push_back(std::move(transfer));
+        }
+    }
+    if (transfer) {
+        transfer->cancel();
+        return;
+    }
+    curl_multi_wakeup(m_multi.get());
+}
+
+void TransferWorker::run() {
+    while (true) {
+        adoptIncoming();
+        int stillRunning = 0;
+        curl_multi_perform(m_multi.get(), &stillRunning);
+        finishCompleted();
+        {
+            std::lock_guard lock(m_mutex);
+            if (m_stopping)
+                break;
+        }
+        // Sleeps until a socket is ready, a libcurl timer is due or start()
+        // wakes it; the limit only bounds the wait.
+        curl_multi_poll(m_multi.get(), nullptr, 0, 1000, nullptr);
+    }
+
+    for (auto& [handle, transfer] : m_running) {
+        curl_multi_remove_handle(m_multi.get(), handle);
+        transfer->cancel();
+    }
+    m_running.clear();
+    std::vector<std::unique_ptr<CurlTransfer>> unstarted;
+    {
+        std::lock_guard lock(m_mutex);
+        unstarted.swap(m_incoming);
+    }
+    for (auto& transfer : unstarted)
+        transfer->cancel();
+}
+
+void TransferWorker::adoptIncoming() {
+    std::vector<std::unique_ptr<CurlTransfer>> incoming;
+    {
+        std::lock_guard lock(m_mutex);
+        incoming.swap(m_incoming);
+    }
+    for (auto& transfer : incoming) {
+        CURL* handle = transfer->handle();
+        if (curl_multi_add_handle(m_multi.get(), handle) != CURLM_OK) {
+            transfer->finish(CURLE_FAILED_INIT);
+            continue;
+        }
+        m_running.emplace(handle, std::move(transfer));
+    }
+}
+
+void TransferWorker::finishCompleted() {
+    int queued = 0;
+    while (CURLMsg* message = curl_multi_info_read(m_multi.get(), &queued)) {
+        if (message->msg != CURLMSG_DONE)
+            continue;
+        CURL* handle = message->easy_handle;
+        CURLcode result = message->data.result;
+        curl_multi_remove_handle(m_multi.get(), handle);
+        auto found = m_running.find(handle);
+        if (found == m_running.end())
+            continue;
+        auto transfer = std::move(found->second);
+        m_running.erase(found);
+        transfer->finish(result);
+    }
+}
+
+} // namespace net::curl

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/net/curl/CurlHandles.h"
+#include "platform/net/curl/CurlTransfer.h"
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace net::curl {
+
+// The session's serial queue: one worker thread that drives every transfer of
+// the session through one libcurl multi handle, so transfers run side by side
+// (a silent server holds up no other request) and share its connection cache.
+class TransferWorker {
+public:
+    TransferWorker();
+    // Reports every transfer that has not finished as cancelled.
+    ~TransferWorker();
+
+    // Safe from any thread; the transfer starts on the worker at once.
+    void start(std::unique_ptr<CurlTransfer> transfer);
+
+    TransferWorker(const TransferWorker&) = delete;
+    TransferWorker& operator=(const TransferWorker&) = delete;
+
+private:
+    void run();
+    void adoptIncoming();
+    void finishCompleted();
+
+    MultiHandle m_multi;
+    std::mutex m_mutex;
+    std::vector<std::unique_ptr<CurlTransfer>> m_incoming;
+    bool m_stopping = false;
+    // Touched by the worker thread only.
+    std::map<CURL*, std::unique_ptr<CurlTransfer>> m_running;
+    std::thread m_thread;
+};
+
+} // namespace net::curl

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "tools/loopback-https/TlsIdentity.h"
+
+#include <string>
+#include <vector>
+
+namespace loopback {
+
+// A certificate authority made at run time (EC P-256 keys, SHA-256
+// signatures, valid from an hour ago for a day), for TLS tests:
+//
+//     auto root = CertificateAuthority::create("Test Root CA");
+//     auto intermediate = root.issueIntermediate("Test Intermediate CA");
+//     TlsIdentity server = intermediate.issueServerCertificate({"127.0.0.1", "localhost"});
+//     writeFile(caFile, root.identity().pem());   // the client's trust anchor
+//
+// Names that parse as an IP address become IP subject alternative names, the
+// others DNS names.
+class CertificateAuthority {
+public:
+    static CertificateAuthority create(const std::string& commonName);
+
+    CertificateAuthority issueIntermediate(const std::string& commonName) const;
+    TlsIdentity issueServerCertificate(const std::vector<std::string>& names) const;
+
+    // A server certificate signed by its own key, outside any authority.
+    static TlsIdentity selfSignedServerCertificate(const std::vector<std::string>& names);
+
+    // The authority's own certificate and key; `chain` holds the
+    // intermediates between it and the root.
+    const TlsIdentity& identity() const { return m_identity; }
+
+private:
+    explicit CertificateAuthority(TlsIdentity identity)
+        : m_identity(std::move(identity)) {}
+
+    TlsIdentity m_identity;
+};
+
+} // namespace loopback

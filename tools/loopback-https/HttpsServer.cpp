@@ -1,0 +1,252 @@
+#include "tools/loopback-https/HttpsServer.h"
+
+#include <algorithm>
+#include <arpa/inet.h>
+#include <cstdlib>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <openssl/err.h>
+#include <optional>
+#include <signal.h>
+#include <strings.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace loopback {
+
+namespace {
+
+std::string reasonPhrase(int status) {
+    switch (status) {
+    case 200:
+        return "OK";
+    case 201:
+        return "Created";
+    case 204:
+        return "No Content";
+    case 400:
+        return "Bad Request";
+    case 401:
+        return "Unauthorized";
+    case 404:
+        return "Not Found";
+    case 500:
+        return "Internal Server Error";
+    default:
+        return "Status";
+    }
+}
+
+int bindLoopback(int port) {
+    int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (listener < 0)
+        return -1;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        close(listener);
+        return -1;
+    }
+    return listener;
+}
+
+int boundPort(int socket) {
+    sockaddr_in address{};
+    socklen_t length = sizeof address;
+    getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length);
+    return ntohs(address.sin_port);
+}
+
+std::string_view trim(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))
+        text.remove_suffix(1);
+    return text;
+}
+
+// Parses the head of a request ("GET /x HTTP/1.1\r\nName: value\r\n...").
+RecordedRequest parseHead(std::string_view head) {
+    RecordedRequest request;
+    auto lineEnd = head.find("\r\n");
+    std::string_view requestLine = head.substr(0, lineEnd);
+    auto firstSpace = requestLine.find(' ');
+    auto secondSpace = requestLine.find(' ', firstSpace + 1);
+    request.method = std::string(requestLine.substr(0, firstSpace));
+    if (firstSpace != std::string_view::npos)
+        request.target = std::string(requestLine.substr(firstSpace + 1, secondSpace - firstSpace - 1));
+    std::string_view rest = lineEnd == std::string_view::npos ? std::string_view{} : head.substr(lineEnd + 2);
+    while (!rest.empty()) {
+        auto end = rest.find("\r\n");
+        std::string_view line = rest.substr(0, end);
+        auto colon = line.find(':');
+        if (colon != std::string_view::npos)
+            request.headers.emplace_back(std::string(trim(line.substr(0, colon))),
+                                         std::string(trim(line.substr(colon + 1))));
+        if (end == std::string_view::npos)
+            break;
+        rest.remove_prefix(end + 2);
+    }
+    return request;
+}
+
+std::string serialise(const Reply& reply) {
+    std::string text = "HTTP/1.1 " + std::to_string(reply.status) + " " + reasonPhrase(reply.status) + "\r\n";
+    for (const auto& [name, value] : reply.headers)
+        text += name + ": " + value + "\r\n";
+    text += "Content-Length: " + std::to_string(reply.body.size()) + "\r\n\r\n";
+    text += reply.body;
+    return text;
+}
+
+} // namespace
+
+std::unique_ptr<HttpsServer> HttpsServer::start(const TlsIdentity& identity) {
+    // A client that hangs up mid-answer must not end the test process.
+    signal(SIGPIPE, SIG_IGN);
+
+    SslContextHandle context(SSL_CTX_new(TLS_server_method()));
+    if (!context || SSL_CTX_use_certificate(context.get(), identity.certificate.get()) != 1 ||
+        SSL_CTX_use_PrivateKey(context.get(), identity.key.get()) != 1)
+        return nullptr;
+    for (const auto& certificate : identity.chain)
+        SSL_CTX_add1_chain_cert(context.get(), certificate.get());
+
+    int listener = bindLoopback(0);
+    if (listener < 0 || listen(listener, 64) != 0) {
+        if (listener >= 0)
+            close(listener);
+        return nullptr;
+    }
+    std::unique_ptr<HttpsServer> server(new HttpsServer(std::move(context), listener, boundPort(listener)));
+    server->m_acceptThread = std::thread([raw = server.get()] { raw->acceptLoop(); });
+    return server;
+}
+
+HttpsServer::HttpsServer(SslContextHandle context, int listener, int port)
+    : m_context(std::move(context))
+    , m_listener(listener)
+    , m_port(port) {}
+
+HttpsServer::~HttpsServer() {
+    m_stopping = true;
+    shutdown(m_listener, SHUT_RDWR);
+    m_acceptThread.join();
+    close(m_listener);
+
+    std::vector<std::thread> threads;
+    {
+        std::lock_guard lock(m_mutex);
+        for (int socket : m_openSockets)
+            shutdown(socket, SHUT_RDWR);
+        threads.swap(m_connectionThreads);
+    }
+    for (auto& thread : threads)
+        thread.join();
+}
+
+void HttpsServer::route(const std::string& path, Handler handler) {
+    std::lock_guard lock(m_mutex);
+    m_routes[path] = std::move(handler);
+}
+
+std::string HttpsServer::baseUrl(const std::string& host) const {
+    return "https://" + host + ":" + std::to_string(m_port) + "/";
+}
+
+std::vector<RecordedRequest> HttpsServer::requests() const {
+    std::lock_guard lock(m_mutex);
+    return m_requests;
+}
+
+HttpsServer::Handler HttpsServer::handlerFor(const std::string& path) const {
+    std::lock_guard lock(m_mutex);
+    auto found = m_routes.find(path);
+    if (found != m_routes.end())
+        return found->second;
+    return [](const RecordedRequest&) { return Reply::withContentType(404, "text/plain", "Not Found"); };
+}
+
+void HttpsServer::acceptLoop() {
+    while (!m_stopping) {
+        int socket = accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
+        if (socket < 0) {
+            if (m_stopping)
+                return;
+            continue;
+        }
+        ++m_connectionCount;
+        std::lock_guard lock(m_mutex);
+        m_openSockets.push_back(socket);
+        m_connectionThreads.emplace_back([this, socket] { serve(socket); });
+    }
+}
+
+void HttpsServer::serve(int socket) {
+    int noDelay = 1;
+    setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof noDelay);
+
+    SslHandle ssl(SSL_new(m_context.get()));
+    SSL_set_fd(ssl.get(), socket);
+    std::string buffer;
+    char chunk[16384];
+    auto readMore = [&]() {
+        int received = SSL_read(ssl.get(), chunk, sizeof chunk);
+        if (received <= 0)
+            return false;
+        m_applicationBytes += static_cast<std::size_t>(received);
+        buffer.append(chunk, static_cast<std::size_t>(received));
+        return true;
+    };
+
+    bool open = SSL_accept(ssl.get()) == 1;
+    while (open) {
+        auto headEnd = buffer.find("\r\n\r\n");
+        while (headEnd == std::string::npos && (open = readMore()))
+            headEnd = buffer.find("\r\n\r\n");
+        if (!open)
+            break;
+
+        RecordedRequest request = parseHead(std::string_view(buffer).substr(0, headEnd));
+        std::size_t bodyLength =
+            std::strtoul(request.header("Content-Length").value_or("0").c_str(), nullptr, 10);
+        std::size_t total = headEnd + 4 + bodyLength;
+        while (buffer.size() < total && (open = readMore())) {
+        }
+        if (!open)
+            break;
+        request.body = buffer.substr(headEnd + 4, bodyLength);
+        request.raw = buffer.substr(0, total);
+        buffer.erase(0, total);
+        {
+            std::lock_guard lock(m_mutex);
+            m_requests.push_back(request);
+        }
+
+        Reply reply = handlerFor(request.path())(request);
+        if (reply.silent) {
+            // Hold the connection without a word until the client hangs up.
+            while (readMore()) {
+            }
+            break;
+        }
+        std::string answer = serialise(reply);
+        open = SSL_write(ssl.get(), answer.data(), static_cast<int>(answer.size())) > 0;
+    }
+
+    ERR_clear_error();
+    std::lock_guard lock(m_mutex);
+    std::erase(m_openSockets, socket);
+    close(socket);
+}
+
+int unusedLoopbackPort() {
+    int socket = bindLoopback(0);
+    int port = boundPort(socket);
+    close(socket);
+    return port;
+}
+
+} // namespace loopback
