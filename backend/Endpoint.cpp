@@ -1,6 +1,7 @@
 #include "backend/Endpoint.h"
 
 #include "backend/ExtensionContext.h"
+#include "platform/foundation/Json.h"
 #include "platform/foundation/StandardOutput.h"
 
 namespace dewdrop {
@@ -11,28 +12,28 @@ std::string WidgetEndpointItem::path() const {
     return "plant/user/widget";
 }
 
-HTTPMethod WidgetEndpointItem::method() const {
-    return HTTPMethod::get;
+net::HttpMethod WidgetEndpointItem::method() const {
+    return net::HttpMethod::get;
 }
 
-std::optional<HTTPHeaders> Endpoint::baseHeaders() const {
+std::optional<net::HttpHeaders> Endpoint::baseHeaders() const {
     const auto version = ExtensionContext::current()->bundle->infoValue("CFBundleShortVersionString");
     const auto* text = version ? version->as<std::string>() : nullptr;
-    return HTTPHeaders{
+    return net::HttpHeaders{
         {"accept", "application/json"},
         {"Cache-Control", "no-cache"},
         {"App-Version", text ? *text : std::string()},
     };
 }
 
-std::optional<HTTPHeaders> Endpoint::headers() const {
+std::optional<net::HttpHeaders> Endpoint::headers() const {
     auto headers = baseHeaders();
     const auto credential = currentBearerCredential();
     if (!credential)
         return headers;
     if (!headers)
         headers.emplace();
-    headers->push_back({"Authorization", "Bearer " + *credential});
+    headers->update("Authorization", "Bearer " + *credential);
     return headers;
 }
 
@@ -68,20 +69,14 @@ std::string describeValue(const foundation::JsonValue& value) {
 
 } // namespace
 
-std::string describeParameters(const std::optional<Parameters>& parameters) {
-    if (!parameters || parameters->empty())
+std::string describeParameters(const std::optional<net::Parameters>& parameters) {
+    if (!parameters || parameters->empty() || !parameters->is_object())
         return "[:]";
-    std::string text = "[";
-    bool first = true;
-    for (const auto& [key, value] : *parameters) {
-        text += (first ? "" : ", ") + foundation::debugQuoted(key) + ": " + describeValue(value);
-        first = false;
-    }
-    return text + "]";
+    return describeValue(*parameters);
 }
 
 std::string Endpoint::description() const {
-    std::string text = "\nURL: [" + methodName(method()) + "] " + url().value_or(std::string());
+    std::string text = "\nURL: [" + std::string(net::name(method())) + "] " + url().value_or(std::string());
     text += "\nHEADERS: ";
     if (const auto all = headers()) {
         bool first = true;

@@ -21,16 +21,16 @@ public:
 
     virtual SylvoBaseUrl baseUrl() const { return SylvoBaseUrl::sylvoAPI; }
     virtual std::string path() const = 0;
-    virtual std::optional<Parameters> params() const { return std::nullopt; }
+    virtual std::optional<net::Parameters> params() const { return std::nullopt; }
     // The base headers plus "Authorization: Bearer <credential>" when one is stored.
-    virtual std::optional<HTTPHeaders> headers() const;
+    virtual std::optional<net::HttpHeaders> headers() const;
     // The configured base address followed directly by `path()`; none when the
     // configuration has no text "awsBaseUrl".
     virtual std::optional<std::string> url() const;
-    virtual HTTPMethod method() const = 0;
+    virtual net::HttpMethod method() const = 0;
 
     // "accept", "Cache-Control" and "App-Version", the same for every endpoint.
-    std::optional<HTTPHeaders> baseHeaders() const;
+    std::optional<net::HttpHeaders> baseHeaders() const;
     // The log text: address, headers (the credential masked) and parameters.
     std::string description() const;
 };
@@ -47,7 +47,7 @@ public:
     Case value() const { return m_case; }
 
     std::string path() const override;
-    HTTPMethod method() const override;
+    net::HttpMethod method() const override;
 
     bool operator==(const WidgetEndpointItem& other) const { return m_case == other.m_case; }
 
@@ -56,7 +56,7 @@ private:
 };
 
 // The standard dictionary form of parameters: `["key": value, ...]`, "[:]" when empty.
-std::string describeParameters(const std::optional<Parameters>& parameters);
+std::string describeParameters(const std::optional<net::Parameters>& parameters);
 
 } // namespace dewdrop
 

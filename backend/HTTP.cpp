@@ -2,32 +2,9 @@
 
 namespace dewdrop {
 
-std::string methodName(HTTPMethod method) {
-    switch (method) {
-    case HTTPMethod::get:
-        return "GET";
-    case HTTPMethod::head:
-        return "HEAD";
-    case HTTPMethod::post:
-        return "POST";
-    case HTTPMethod::put:
-        return "PUT";
-    case HTTPMethod::patch:
-        return "PATCH";
-    case HTTPMethod::delete_:
-        return "DELETE";
-    case HTTPMethod::options:
-        return "OPTIONS";
-    case HTTPMethod::trace:
-        return "TRACE";
-    case HTTPMethod::connect:
-        return "CONNECT";
-    }
-    return "GET";
-}
-
-ParameterEncoding encoding(HTTPMethod method) {
-    return method == HTTPMethod::get ? ParameterEncoding::urlQuery : ParameterEncoding::jsonBody;
+net::ParameterEncoding encoding(net::HttpMethod method) {
+    return method == net::HttpMethod::get ? net::ParameterEncoding::urlQuery
+                                          : net::ParameterEncoding::jsonBody;
 }
 
 } // namespace dewdrop
