@@ -1,0 +1,94 @@
+#pragma once
+
+#include "platform/foundation/Export.h"
+#include "platform/graphics/Color.h"
+#include "platform/graphics/Handle.h"
+#include "platform/graphics/ImageOrientation.h"
+#include "platform/graphics/Rect.h"
+
+#include <cstdint>
+#include <expected>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace graphics {
+
+class GraphicsContext;
+
+// Template images take their colour from where they are shown (only their alpha
+// counts); original images keep their own colours.
+enum class RenderingMode { automatic, alwaysOriginal, alwaysTemplate };
+
+// Options for the system symbol images: the size of the square, in points, and
+// the scale of the bitmap.
+struct SymbolConfiguration {
+    double pointSize = 20;
+    double scale = 3;
+};
+
+// An immutable bitmap (Cairo ARGB32, premultiplied) with a scale, an orientation
+// and a rendering mode. Copies share the pixels. Its size is in points and
+// upright: the bitmap's pixel size divided by the scale, with width and height
+// swapped for the orientations turned a quarter.
+//
+//   auto icon = Image::readPNG("clear-water-drop@3x.png", 3);
+//   if (icon) icon->draw(context, {0, 0, 12, 16});
+//   auto warning = Image::systemNamed("exclamationmark.triangle.fill");
+//   Image tinted = warning->withTintColor(Color::lightGray());
+class PLATFORM_API Image {
+public:
+    // Takes a reference to an image surface (ARGB32 or RGB24); none for any other surface.
+    static std::optional<Image> fromSurface(cairo_surface_t* surface, double scale = 1,
+                                            ImageOrientation orientation = ImageOrientation::up);
+    static std::expected<Image, std::string> readPNG(const std::filesystem::path& file, double scale = 1);
+    static std::expected<Image, std::string> fromPNGData(std::span<const std::uint8_t> data,
+                                                         double scale = 1);
+    // A system symbol drawn in black as a template image, or none for an unknown name.
+    static std::optional<Image> systemNamed(std::string_view name,
+                                            const SymbolConfiguration& configuration = {});
+
+    Size size() const;
+    double scale() const { return m_scale; }
+    ImageOrientation orientation() const { return m_orientation; }
+    RenderingMode renderingMode() const { return m_renderingMode; }
+    int pixelWidth() const;
+    int pixelHeight() const;
+    // The stored bitmap, not turned by the orientation.
+    cairo_surface_t* bitmap() const { return m_bitmap->get(); }
+    // The colour (straight alpha) of a stored pixel, or none outside the bitmap.
+    std::optional<Color> pixelColor(int x, int y) const;
+
+    Image withRenderingMode(RenderingMode mode) const;
+    Image withOrientation(ImageOrientation orientation) const;
+    // A copy whose pixels are the colour wherever the image has ink, with the
+    // image's alpha: how a template image is shown in that colour.
+    Image withTintColor(const Color& color, RenderingMode mode = RenderingMode::alwaysOriginal) const;
+    // The same picture stored upright, at the same scale.
+    Image upright() const;
+
+    // Draws the image upright, stretched into the rectangle.
+    void draw(GraphicsContext& context, const Rect& rect) const;
+    void draw(GraphicsContext& context, Point origin) const;
+
+    // PNG of the upright pixels.
+    std::expected<std::vector<std::uint8_t>, std::string> pngData() const;
+    std::expected<void, std::string> writePNG(const std::filesystem::path& file) const;
+
+    friend bool operator==(const Image&, const Image&) = default;
+
+private:
+    Image(std::shared_ptr<CairoSurfaceHandle> bitmap, double scale, ImageOrientation orientation,
+          RenderingMode mode);
+
+    std::shared_ptr<CairoSurfaceHandle> m_bitmap;
+    double m_scale = 1;
+    ImageOrientation m_orientation = ImageOrientation::up;
+    RenderingMode m_renderingMode = RenderingMode::automatic;
+};
+
+} // namespace graphics

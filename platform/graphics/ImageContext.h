@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/foundation/Export.h"
+#include "platform/graphics/GraphicsContext.h"
+#include "platform/graphics/Image.h"
+#include "platform/graphics/Size.h"
+
+#include <optional>
+
+namespace graphics {
+
+// A bitmap to draw into: size in points, pixels = points x scale (rounded up).
+// The context's user space is in points, y-down, origin at the top left.
+//
+//   auto canvas = ImageContext::create({1, 1});
+//   if (canvas) {
+//       canvas->context().fill(Rect{0, 0, 1, 1}, color);
+//       Image dot = canvas->makeImage();
+//   }
+class PLATFORM_API ImageContext {
+public:
+    // None for an empty or non-finite size or scale, or when no bitmap can be made.
+    // An opaque context starts black and has no transparency.
+    static std::optional<ImageContext> create(Size size, double scale = 1, bool opaque = false);
+
+    GraphicsContext& context() { return m_context; }
+    Size size() const { return m_size; }
+    double scale() const { return m_scale; }
+
+    // A copy of the pixels drawn so far.
+    Image makeImage() const;
+
+private:
+    ImageContext(CairoSurfaceHandle surface, Size size, double scale);
+
+    CairoSurfaceHandle m_surface;
+    GraphicsContext m_context;
+    Size m_size;
+    double m_scale;
+};
+
+} // namespace graphics

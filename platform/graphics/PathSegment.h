@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/graphics/Path.h"
+
+#include <functional>
+
+namespace graphics {
+
+// One drawn piece of a path: a straight line (control points on the line) or a
+// cubic curve, with the arithmetic that measuring and trimming need.
+struct PathSegment {
+    Point start;
+    Point control1;
+    Point control2;
+    Point end;
+    bool isCurve = false;
+
+    static PathSegment line(Point from, Point to);
+
+    Point pointAt(double t) const;
+    // The part between two curve parameters (0...1).
+    PathSegment slice(double from, double to) const;
+    double length() const;
+    // The curve parameter at which the piece from the start has the given length.
+    double parameterAtLength(double length) const;
+    // Extends the rectangle by the segment's extreme points.
+    void extend(double& left, double& top, double& right, double& bottom) const;
+};
+
+// Calls `visit` for each segment of the path, in order, closing lines included;
+// `beginsSubpath` is true for the first segment after a move.
+void forEachSegment(const Path& path,
+                    const std::function<void(const PathSegment&, bool beginsSubpath)>& visit);
+
+} // namespace graphics

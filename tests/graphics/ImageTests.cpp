@@ -1,0 +1,231 @@
+#include "platform/graphics/ImageContext.h"
+#include "platform/graphics/ImageRenderer.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+using namespace graphics;
+
+namespace {
+
+// Straight-alpha colours of 8-bit pixels compare within one step.
+void expectColor(const std::optional<Color>& actual, const Color& expected, const char* where = "") {
+    ASSERT_TRUE(actual) << where;
+    auto a = actual->components();
+    auto e = expected.components();
+    EXPECT_NEAR(a.red, e.red, 1.5 / 255) << where;
+    EXPECT_NEAR(a.green, e.green, 1.5 / 255) << where;
+    EXPECT_NEAR(a.blue, e.blue, 1.5 / 255) << where;
+    EXPECT_NEAR(a.alpha, e.alpha, 1.5 / 255) << where;
+}
+
+// A 2 x 3 bitmap: red and green in the top row, blue below.
+Image markedBitmap() {
+    return ImageRenderer({2, 3}).image([](GraphicsContext& context) {
+        context.fill(Rect{0, 0, 2, 3}, Color::blue());
+        context.fill(Rect{0, 0, 1, 1}, Color::red());
+        context.fill(Rect{1, 0, 1, 1}, Color::green());
+    });
+}
+
+} // namespace
+
+TEST(ImageOrientation, DrawnUprightForEveryOrientation) {
+    struct Case {
+        ImageOrientation orientation;
+        Size size;
+        Point red, green; // where the stored top row lands
+    } cases[] = {
+        {ImageOrientation::up, {2, 3}, {0, 0}, {1, 0}},
+        {ImageOrientation::down, {2, 3}, {1, 2}, {0, 2}},
+        // Turned a quarter anticlockwise: the top row becomes the left column, read upwards.
+        {ImageOrientation::left, {3, 2}, {0, 1}, {0, 0}},
+        // Turned a quarter clockwise: the top row becomes the right column, read downwards.
+        {ImageOrientation::right, {3, 2}, {2, 0}, {2, 1}},
+        {ImageOrientation::upMirrored, {2, 3}, {1, 0}, {0, 0}},
+        {ImageOrientation::downMirrored, {2, 3}, {0, 2}, {1, 2}},
+        {ImageOrientation::leftMirrored, {3, 2}, {0, 0}, {0, 1}},
+        {ImageOrientation::rightMirrored, {3, 2}, {2, 1}, {2, 0}},
+    };
+    Image stored = markedBitmap();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.orientation));
+        Image image = stored.withOrientation(c.orientation);
+        EXPECT_EQ(image.size(), c.size);
+        Image drawn =
+            ImageRenderer(c.size).image([&](GraphicsContext& context) { image.draw(context, Point{}); });
+        for (int y = 0; y < c.size.height; ++y) {
+            for (int x = 0; x < c.size.width; ++x) {
+                Color expected = Point{double(x), double(y)} == c.red     ? Color::red()
+                                 : Point{double(x), double(y)} == c.green ? Color::green()
+                                                                          : Color::blue();
+                expectColor(drawn.pixelColor(x, y), expected);
+            }
+        }
+        // The upright copy holds the same pixels as the drawing.
+        Image upright = image.upright();
+        EXPECT_EQ(upright.orientation(), ImageOrientation::up);
+        expectColor(upright.pixelColor(int(c.red.x), int(c.red.y)), Color::red());
+        expectColor(upright.pixelColor(int(c.green.x), int(c.green.y)), Color::green());
+    }
+}
+
+TEST(ImageOrientation, ScaledImageDrawsAtItsPointSize) {
+    // 30 x 40 pixels at scale 2, turned: 20 x 15 points.
+    Image stored = ImageRenderer({15, 20}, {.scale = 2}).image([](GraphicsContext& context) {
+        context.fill(Rect{0, 0, 15, 20}, Color::white());
+        context.fill(Rect{0, 0, 15, 2}, Color::red());
+    });
+    EXPECT_EQ(stored.pixelWidth(), 30);
+    EXPECT_EQ(stored.pixelHeight(), 40);
+    Image turned = stored.withOrientation(ImageOrientation::right);
+    EXPECT_EQ(turned.size(), (Size{20, 15}));
+    Image drawn = ImageRenderer({20, 15}, {.scale = 2}).image([&](GraphicsContext& context) {
+        turned.draw(context, Rect{0, 0, 20, 15});
+    });
+    // The red top band now runs down the right edge.
+    expectColor(drawn.pixelColor(39, 15), Color::red());
+    expectColor(drawn.pixelColor(0, 15), Color::white());
+}
+
+TEST(ImagePNG, RoundTripKeepsPixelsScaleAndTransparency) {
+    Image original = ImageRenderer({3, 2}, {.scale = 2}).image([](GraphicsContext& context) {
+        context.fill(Rect{0, 0, 1, 1}, Color{1, 0.5, 0, 1});
+        context.fill(Rect{1, 0, 1, 1}, Color{0, 0.2, 1, 0.5});
+        context.fill(Rect{2, 1, 1, 1}, Color::systemGreen());
+    });
+    auto file = std::filesystem::current_path() / "round-trip.png";
+    ASSERT_TRUE(original.writePNG(file));
+    auto read = Image::readPNG(file, 2);
+    ASSERT_TRUE(read) << read.error();
+    EXPECT_EQ(read->size(), original.size());
+    ASSERT_EQ(read->pixelWidth(), 6);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 6; ++x)
+            expectColor(read->pixelColor(x, y), *original.pixelColor(x, y));
+    expectColor(read->pixelColor(2, 0), Color{0, 0.2, 1, 0.5});
+    expectColor(read->pixelColor(5, 0), Color::clear());
+
+    auto bytes = original.pngData();
+    ASSERT_TRUE(bytes);
+    auto decoded = Image::fromPNGData(*bytes, 2);
+    ASSERT_TRUE(decoded);
+    expectColor(decoded->pixelColor(4, 2), Color::systemGreen());
+}
+
+TEST(ImagePNG, WritesTheUprightPicture) {
+    auto bytes = markedBitmap().withOrientation(ImageOrientation::right).pngData();
+    ASSERT_TRUE(bytes);
+    auto decoded = Image::fromPNGData(*bytes);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->orientation(), ImageOrientation::up);
+    EXPECT_EQ(decoded->size(), (Size{3, 2}));
+    expectColor(decoded->pixelColor(2, 0), Color::red());
+}
+
+TEST(ImagePNG, UnreadableInputIsAnError) {
+    EXPECT_FALSE(Image::readPNG("no-such-file.png"));
+    const std::uint8_t garbage[] = {0x89, 'P', 'N', 'G', 1, 2, 3};
+    EXPECT_FALSE(Image::fromPNGData(garbage));
+    EXPECT_FALSE(Image::fromPNGData({}));
+    auto bytes = markedBitmap().pngData().value();
+    bytes.resize(bytes.size() / 2);
+    EXPECT_FALSE(Image::fromPNGData(bytes));
+    EXPECT_FALSE(markedBitmap().writePNG("no-such-directory/out.png"));
+}
+
+TEST(ImageTint, TemplateTakesTheTintColourWithItsOwnAlpha) {
+    Image shape = ImageRenderer({3, 1}).image([](GraphicsContext& context) {
+        context.fill(Rect{0, 0, 1, 1}, Color::black());
+        context.fill(Rect{1, 0, 1, 1}, Color{0.2, 0.9, 0.1, 0.5});
+    });
+    Image templateImage = shape.withRenderingMode(RenderingMode::alwaysTemplate);
+    EXPECT_EQ(templateImage.renderingMode(), RenderingMode::alwaysTemplate);
+    EXPECT_EQ(shape.renderingMode(), RenderingMode::automatic);
+
+    Color tint = Color::lightGray();
+    Image tinted = templateImage.withTintColor(tint);
+    EXPECT_EQ(tinted.renderingMode(), RenderingMode::alwaysOriginal);
+    EXPECT_EQ(tinted.size(), shape.size());
+    expectColor(tinted.pixelColor(0, 0), tint);
+    expectColor(tinted.pixelColor(1, 0), tint.withAlphaComponent(0.5));
+    expectColor(tinted.pixelColor(2, 0), Color::clear());
+    // A translucent tint multiplies with the image's alpha.
+    expectColor(templateImage.withTintColor(tint.withAlphaComponent(0.5)).pixelColor(1, 0),
+                tint.withAlphaComponent(0.25));
+}
+
+TEST(ImageContext, SizesScalesAndFailures) {
+    struct Case {
+        Size size;
+        double scale;
+        bool made;
+        int pixelWidth, pixelHeight;
+    } cases[] = {
+        {{1, 1}, 1, true, 1, 1},    {{10, 4}, 3, true, 30, 12}, {{10.2, 4}, 1, true, 11, 4},
+        {{0, 4}, 1, false, 0, 0},   {{4, -1}, 1, false, 0, 0},  {{4, 4}, 0, false, 0, 0},
+        {{1e9, 1}, 1, false, 0, 0},
+    };
+    for (const auto& c : cases) {
+        auto canvas = ImageContext::create(c.size, c.scale);
+        ASSERT_EQ(bool(canvas), c.made) << c.size.width << "x" << c.size.height << "@" << c.scale;
+        if (!canvas)
+            continue;
+        Image image = canvas->makeImage();
+        EXPECT_EQ(image.pixelWidth(), c.pixelWidth);
+        EXPECT_EQ(image.pixelHeight(), c.pixelHeight);
+        EXPECT_EQ(image.scale(), c.scale);
+    }
+    // A renderer of an empty size still answers, with an image without pixels.
+    Image empty = ImageRenderer({0, 0}).image([](GraphicsContext&) {});
+    EXPECT_EQ(empty.size(), (Size{0, 0}));
+}
+
+TEST(ImageContext, DrawsInPointsAndSnapshotsAreIndependent) {
+    auto canvas = ImageContext::create({2, 2}, 3);
+    ASSERT_TRUE(canvas);
+    canvas->context().fill(Rect{0, 0, 1, 1}, Color::red());
+    Image first = canvas->makeImage();
+    canvas->context().fill(Rect{1, 1, 1, 1}, Color::green());
+    Image second = canvas->makeImage();
+    expectColor(first.pixelColor(2, 2), Color::red());
+    expectColor(first.pixelColor(3, 3), Color::clear());
+    expectColor(second.pixelColor(3, 3), Color::green());
+    EXPECT_EQ(first.size(), (Size{2, 2}));
+
+    auto opaque = ImageContext::create({1, 1}, 1, true);
+    ASSERT_TRUE(opaque);
+    expectColor(opaque->makeImage().pixelColor(0, 0), Color::black());
+}
+
+TEST(LinearGradient, ColoursBetweenStopsAndWhereItIsDrawn) {
+    LinearGradient even{{Color::black(), Color::white(), Color::red()}};
+    ASSERT_EQ(even.stops().size(), 3u);
+    EXPECT_EQ(even.stops()[1].location, 0.5);
+    expectColor(even.colorAt(0.25), Color::fromWhite(0.5));
+    expectColor(even.colorAt(-1), Color::black());
+    expectColor(even.colorAt(2), Color::red());
+    // Locations count only when there is one per colour.
+    LinearGradient placed{{Color::black(), Color::white()}, std::vector<double>{0.2, 0.4}};
+    expectColor(placed.colorAt(0.3), Color::fromWhite(0.5));
+    LinearGradient mismatched{{Color::black(), Color::white()}, std::vector<double>{0.2}};
+    EXPECT_EQ(mismatched.stops()[1].location, 1);
+
+    auto draw = [](bool before, bool after) {
+        return ImageRenderer({100, 1}).image([&](GraphicsContext& context) {
+            context.drawLinearGradient(LinearGradient{{Color::black(), Color::white()}}, {25, 0}, {75, 0},
+                                       before, after);
+        });
+    };
+    Image padded = draw(true, true);
+    expectColor(padded.pixelColor(10, 0), Color::black());
+    expectColor(padded.pixelColor(50, 0), Color::fromWhite(0.51));
+    expectColor(padded.pixelColor(90, 0), Color::white());
+    Image startOnly = draw(false, true);
+    expectColor(startOnly.pixelColor(10, 0), Color::clear());
+    expectColor(startOnly.pixelColor(90, 0), Color::white());
+    Image endOnly = draw(true, false);
+    expectColor(endOnly.pixelColor(10, 0), Color::black());
+    expectColor(endOnly.pixelColor(90, 0), Color::clear());
+}
