@@ -1,0 +1,69 @@
+#include "platform/foundation/PropertyList.h"
+#include "testing/TemporaryDirectory.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+using namespace foundation;
+
+namespace {
+
+PropertyValue sample() {
+    return PropertyDictionary{
+        {"flag", true},
+        {"count", std::int64_t(-42)},
+        {"ratio", 0.25},
+        {"name", "Monstera ✓"},
+        {"bytes", Data{0, 1, 2, 255}},
+        {"when", Date(std::chrono::seconds(1700000000))},
+        {"list", PropertyArray{1, "two", PropertyDictionary{}}},
+    };
+}
+
+Data bytesOf(std::string_view text) {
+    return Data(text.begin(), text.end());
+}
+
+} // namespace
+
+TEST(PropertyList, RoundTripsEveryValueTypeInBothFormats) {
+    for (auto format : {PropertyList::Format::xml, PropertyList::Format::binary}) {
+        const auto bytes = PropertyList::serialize(sample(), format);
+        EXPECT_EQ(PropertyList::parse(bytes), sample());
+    }
+    const auto xml = PropertyList::serialize(sample(), PropertyList::Format::xml);
+    EXPECT_TRUE(std::string(xml.begin(), xml.end()).starts_with("<?xml"));
+    const auto binary = PropertyList::serialize(sample(), PropertyList::Format::binary);
+    EXPECT_TRUE(std::string(binary.begin(), binary.end()).starts_with("bplist00"));
+}
+
+TEST(PropertyList, MalformedInputGivesNone) {
+    auto truncatedBinary = PropertyList::serialize(sample(), PropertyList::Format::binary);
+    truncatedBinary.resize(truncatedBinary.size() / 2);
+    const Data cases[] = {
+        {},
+        bytesOf("not a property list"),
+        bytesOf("<?xml version=\"1.0\"?><plist><dict><key>a</key>"),
+        bytesOf("bplist00"),
+        truncatedBinary,
+        Data(64, 0xFF),
+    };
+    for (const auto& bytes : cases)
+        EXPECT_EQ(PropertyList::parse(bytes), std::nullopt) << std::string(bytes.begin(), bytes.end());
+}
+
+TEST(PropertyList, ReadDictionaryWantsADictionaryFile) {
+    testing_support::TemporaryDirectory directory;
+    const auto dictionary = directory.path() / "dictionary.plist";
+    const auto array = directory.path() / "array.plist";
+    ASSERT_TRUE(PropertyList::writeFileAtomically(dictionary, sample(), PropertyList::Format::xml));
+    ASSERT_TRUE(PropertyList::writeFileAtomically(array, PropertyArray{1, 2}, PropertyList::Format::binary));
+    EXPECT_EQ(PropertyList::readDictionary(dictionary), *sample().as<PropertyDictionary>());
+    EXPECT_EQ(PropertyList::readDictionary(array), std::nullopt);
+    EXPECT_EQ(PropertyList::readDictionary(directory.path() / "missing.plist"), std::nullopt);
+    EXPECT_EQ(PropertyList::readDictionary(directory.path()), std::nullopt);
+
+    struct stat info {};
+    ASSERT_EQ(stat(dictionary.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+}

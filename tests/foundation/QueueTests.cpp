@@ -1,0 +1,139 @@
+#include "platform/foundation/DispatchQueue.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/foundation/Timer.h"
+
+#include <atomic>
+#include <gtest/gtest.h>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+using namespace foundation;
+using namespace std::chrono_literals;
+
+TEST(MainQueue, RunsWorkOnTheMainThreadInPostingOrderFromAnyThread) {
+    std::vector<int> order;
+    std::vector<bool> onMain;
+    // Posted from a worker thread while the main thread posts too: each
+    // thread's items keep their relative order and all run on the main thread.
+    std::thread poster([&] {
+        for (int i = 100; i < 150; ++i)
+            DispatchQueue::main().async([&, i] {
+                order.push_back(i);
+                onMain.push_back(RunLoop::isMainThread());
+            });
+    });
+    for (int i = 0; i < 50; ++i)
+        DispatchQueue::main().async([&, i] {
+            order.push_back(i);
+            onMain.push_back(RunLoop::isMainThread());
+        });
+    poster.join();
+    ASSERT_TRUE(RunLoop::main().runUntil([&] { return order.size() == 100; }, 5s));
+    std::vector<int> mainItems, workerItems;
+    for (int value : order)
+        (value < 100 ? mainItems : workerItems).push_back(value);
+    EXPECT_TRUE(std::is_sorted(mainItems.begin(), mainItems.end()));
+    EXPECT_TRUE(std::is_sorted(workerItems.begin(), workerItems.end()));
+    EXPECT_EQ(std::count(onMain.begin(), onMain.end(), true), 100);
+}
+
+TEST(MainQueue, NeverRunsWorkInline) {
+    bool ran = false;
+    DispatchQueue::main().async([&] { ran = true; });
+    EXPECT_FALSE(ran);
+    EXPECT_TRUE(RunLoop::main().runUntil([&] { return ran; }, 5s));
+}
+
+TEST(MainQueue, DelayedWorkRunsAfterImmediateWork) {
+    std::vector<std::string> order;
+    DispatchQueue::main().asyncAfter(20ms, [&] { order.push_back("later"); });
+    DispatchQueue::main().async([&] { order.push_back("now"); });
+    ASSERT_TRUE(RunLoop::main().runUntil([&] { return order.size() == 2; }, 5s));
+    EXPECT_EQ(order, (std::vector<std::string>{"now", "later"}));
+}
+
+TEST(RunLoop, RunUntilGivesUpAtItsLimit) {
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(RunLoop::main().runUntil([] { return false; }, 30ms));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 30ms);
+}
+
+TEST(SerialQueue, RunsOneItemAtATimeInOrderOnItsOwnThread) {
+    auto queue = DispatchQueue::createSerial("test.serial");
+    std::mutex mutex;
+    std::vector<int> order;
+    std::atomic<int> running = 0;
+    std::atomic<bool> overlapped = false, onMain = false;
+    for (int i = 0; i < 200; ++i)
+        queue->async([&, i] {
+            if (running.fetch_add(1) != 0)
+                overlapped = true;
+            if (RunLoop::isMainThread())
+                onMain = true;
+            {
+                std::lock_guard lock(mutex);
+                order.push_back(i);
+            }
+            running.fetch_sub(1);
+        });
+    bool finished = false;
+    queue->async([&] { DispatchQueue::main().async([&] { finished = true; }); });
+    ASSERT_TRUE(RunLoop::main().runUntil([&] { return finished; }, 5s));
+    EXPECT_FALSE(overlapped);
+    EXPECT_FALSE(onMain);
+    std::lock_guard lock(mutex);
+    ASSERT_EQ(order.size(), 200u);
+    EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
+}
+
+TEST(SerialQueue, FinishesPostedWorkWhenReleasedAndMayBeReleasedByItsOwnWork) {
+    std::atomic<int> count = 0;
+    {
+        auto queue = DispatchQueue::createSerial("test.release");
+        for (int i = 0; i < 10; ++i)
+            queue->async([&] { ++count; });
+    }
+    EXPECT_EQ(count.load(), 10);
+
+    auto queue = DispatchQueue::createSerial("test.self-release");
+    std::shared_ptr<DispatchQueue>* holder = new std::shared_ptr<DispatchQueue>(queue);
+    bool released = false;
+    queue->async([holder, &released] {
+        delete holder; // drops the last reference from inside the queue
+        DispatchQueue::main().async([&released] { released = true; });
+    });
+    queue.reset();
+    EXPECT_TRUE(RunLoop::main().runUntil([&] { return released; }, 5s));
+}
+
+TEST(Timer, OneShotFiresOnceRepeatingFiresUntilInvalidatedDestroyedNeverFires) {
+    int oneShot = 0, repeating = 0, destroyed = 0;
+    auto once = Timer::scheduled(5ms, [&] { ++oneShot; });
+    std::unique_ptr<Timer> repeat;
+    repeat = Timer::scheduled(
+        5ms,
+        [&] {
+            if (++repeating == 3)
+                repeat->invalidate();
+        },
+        /*repeats=*/true);
+    Timer::scheduled(5ms, [&] { ++destroyed; }).reset();
+    EXPECT_TRUE(RunLoop::main().runUntil([&] { return repeating == 3 && oneShot == 1; }, 5s));
+    RunLoop::main().runFor(30ms);
+    EXPECT_EQ(oneShot, 1);
+    EXPECT_EQ(repeating, 3);
+    EXPECT_EQ(destroyed, 0);
+    EXPECT_FALSE(once->isValid());
+}
+
+TEST(Timer, ActionMayDestroyItsOwnTimer) {
+    bool fired = false;
+    std::unique_ptr<Timer> timer;
+    timer = Timer::scheduled(1ms, [&] {
+        timer.reset();
+        fired = true;
+    });
+    EXPECT_TRUE(RunLoop::main().runUntil([&] { return fired; }, 5s));
+    EXPECT_EQ(timer, nullptr);
+}
