@@ -55,13 +55,19 @@ std::optional<Url> Url::parse(const std::string& text) {
 }
 
 Url Url::appendingQuery(const std::string& percentEncodedQuery) const {
-    UrlHandle handle(curl_url());
-    curl_url_set(handle.get(), CURLUPART_URL, m_absoluteString.c_str(), parseFlags);
-    std::string query =
-        m_query && !m_query->empty() ? *m_query + "&" + percentEncodedQuery : percentEncodedQuery;
-    curl_url_set(handle.get(), CURLUPART_QUERY, query.c_str(), 0);
-    // The text came from a parsed URL and only its query changed, so it parses.
-    return *parse(part(handle.get(), CURLUPART_URL).value_or(m_absoluteString));
+    // Joined as text: libcurl's query setter would rewrite the escapes.
+    std::string text = m_absoluteString;
+    std::string fragment;
+    if (auto hash = text.find('#'); hash != std::string::npos) {
+        fragment = text.substr(hash);
+        text.erase(hash);
+    }
+    if (text.ends_with('?'))
+        text += percentEncodedQuery;
+    else
+        text += (m_query ? "&" : "?") + percentEncodedQuery;
+    // Only the query changed and the addition is percent-encoded, so it parses.
+    return *parse(text + fragment);
 }
 
 } // namespace net

@@ -202,6 +202,8 @@ void HttpsServer::serve(int socket) {
     };
 
     bool open = SSL_accept(ssl.get()) == 1;
+    if (open && SSL_session_reused(ssl.get()))
+        ++m_resumedHandshakes;
     while (open) {
         auto headEnd = buffer.find("\r\n\r\n");
         while (headEnd == std::string::npos && (open = readMore()))
@@ -234,6 +236,14 @@ void HttpsServer::serve(int socket) {
         }
         std::string answer = serialise(reply);
         open = SSL_write(ssl.get(), answer.data(), static_cast<int>(answer.size())) > 0;
+        bool closing = std::any_of(reply.headers.begin(), reply.headers.end(), [](const auto& field) {
+            return strcasecmp(field.first.c_str(), "Connection") == 0 &&
+                   strcasecmp(field.second.c_str(), "close") == 0;
+        });
+        if (closing) {
+            SSL_shutdown(ssl.get());
+            break;
+        }
     }
 
     ERR_clear_error();

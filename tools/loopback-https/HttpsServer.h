@@ -28,8 +28,8 @@ namespace loopback {
 //     fetch(server->baseUrl() + "plant/user/widget");
 //     server->requests();   // what arrived
 //
-// Paths without a route are answered with 404. Handlers run on connection
-// threads.
+// Paths without a route are answered with 404. A reply with the field
+// "Connection: close" ends its connection. Handlers run on connection threads.
 class HttpsServer {
 public:
     using Handler = std::function<Reply(const RecordedRequest&)>;
@@ -49,6 +49,8 @@ public:
     std::size_t connectionCount() const { return m_connectionCount; }
     // Bytes of HTTP (after TLS decryption) received on all connections.
     std::size_t applicationBytesReceived() const { return m_applicationBytes; }
+    // Handshakes that resumed an earlier TLS session instead of a full one.
+    std::size_t resumedHandshakes() const { return m_resumedHandshakes; }
 
     HttpsServer(const HttpsServer&) = delete;
     HttpsServer& operator=(const HttpsServer&) = delete;
@@ -65,6 +67,7 @@ private:
     std::atomic<bool> m_stopping{false};
     std::atomic<std::size_t> m_connectionCount{0};
     std::atomic<std::size_t> m_applicationBytes{0};
+    std::atomic<std::size_t> m_resumedHandshakes{0};
 
     mutable std::mutex m_mutex;
     std::map<std::string, Handler> m_routes;
