@@ -1,0 +1,89 @@
+#pragma once
+
+#include "platform/foundation/Export.h"
+#include "platform/graphics/TextAttributes.h"
+#include "platform/graphics/TextRange.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace graphics {
+
+class GraphicsContext;
+
+enum class StringDrawingOptions : unsigned {
+    none = 0,
+    // Lay out as lines from the top-left corner, wrapping at the maximum width;
+    // without it the text is one line per paragraph and its origin is the baseline.
+    usesLineFragmentOrigin = 1,
+};
+
+// A Unicode text with attributes on UTF-16 ranges. Ranges reaching past the end
+// are cut at the end; an index past the end has no attributes.
+//
+//   AttributedString text("Water ", {.font = Font::systemFont(14)});
+//   text.append(AttributedString("🌱 Fern", {.font = Font::boldSystemFont(14)}));
+//   text.addAttributes({.underlineStyle = UnderlineStyle::single}, {9, 4}); // "Fern"
+//   Rect box = text.boundingRect({250, 250});
+class PLATFORM_API AttributedString {
+public:
+    struct Run {
+        TextRange range;
+        TextAttributes attributes;
+
+        friend bool operator==(const Run&, const Run&) = default;
+    };
+
+    AttributedString() = default;
+    explicit AttributedString(std::string_view utf8, const TextAttributes& attributes = {});
+    explicit AttributedString(std::u16string utf16, const TextAttributes& attributes = {});
+    // The object replacement character carrying the attachment.
+    explicit AttributedString(const TextAttachment& attachment);
+
+    std::string string() const;
+    const std::u16string& utf16() const { return m_text; }
+    // In UTF-16 code units.
+    std::size_t length() const { return m_text.size(); }
+
+    void append(const AttributedString& other);
+    void insert(const AttributedString& other, std::size_t index);
+    // The new text takes the attributes of the first replaced unit (or, for an
+    // empty range, of the unit before it, else the one after it).
+    void replaceCharacters(TextRange range, std::string_view utf8);
+    void replaceCharacters(TextRange range, const AttributedString& replacement);
+    void deleteCharacters(TextRange range);
+    AttributedString attributedSubstring(TextRange range) const;
+
+    void setAttributes(const TextAttributes& attributes, TextRange range);
+    void addAttributes(const TextAttributes& attributes, TextRange range);
+    void removeAttribute(TextAttributeKey key, TextRange range);
+    // The attributes at a unit, and the longest range around it that has the same.
+    TextAttributes attributes(std::size_t index, TextRange* effectiveRange = nullptr) const;
+    // Maximal stretches of equal attributes, in order, covering the whole text.
+    const std::vector<Run>& runs() const { return m_runs; }
+
+    // The size the text takes, for a maximum size (a width of 0 or less does not wrap).
+    Rect boundingRect(Size maxSize,
+                      StringDrawingOptions options = StringDrawingOptions::usesLineFragmentOrigin) const;
+    // Size on one line per paragraph.
+    Size size() const;
+    // Wraps within the rectangle's width and draws the lines that fit in it.
+    void draw(GraphicsContext& context, const Rect& rect) const;
+    // One line per paragraph, the first line's top at the point.
+    void draw(GraphicsContext& context, Point point) const;
+
+    friend bool operator==(const AttributedString&, const AttributedString&) = default;
+
+private:
+    TextRange clamp(TextRange range) const;
+    // Makes a run boundary at the index and returns the index of the run that starts there.
+    std::size_t splitAt(std::size_t index);
+    void coalesce();
+    template <typename Change> void changeAttributes(TextRange range, Change change);
+
+    std::u16string m_text;
+    std::vector<Run> m_runs;
+};
+
+} // namespace graphics

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace graphics {
+
+// Conversions between the UTF-16 units that text ranges count and the UTF-8
+// bytes that Pango lays out. Malformed input (invalid UTF-8, lone surrogates)
+// becomes U+FFFD rather than failing.
+namespace Utf16Text {
+
+std::u16string fromUtf8(std::string_view utf8);
+
+struct Utf8Text {
+    std::string bytes;
+    // For each UTF-16 index 0...length, the byte offset where it starts; the second
+    // half of a surrogate pair maps to the start of its pair.
+    std::vector<std::size_t> byteOffsets;
+
+    // The UTF-16 index of the code point that starts at or holds the byte.
+    std::size_t utf16Index(std::size_t byteOffset) const;
+};
+
+Utf8Text toUtf8(std::u16string_view text);
+
+} // namespace Utf16Text
+
+} // namespace graphics
