@@ -2,6 +2,7 @@
 
 #include "platform/graphics/GraphicsContext.h"
 #include "platform/graphics/ImageContext.h"
+#include "platform/graphics/SymbolCatalog.h"
 
 #include <cmath>
 #include <cstring>
@@ -82,6 +83,10 @@ std::expected<Image, std::string> Image::readPNG(const std::filesystem::path& fi
 std::expected<Image, std::string> Image::fromPNGData(std::span<const std::uint8_t> data, double scale) {
     ByteReader reader{data};
     return imageFromPNGSurface(cairo_image_surface_create_from_png_stream(readBytes, &reader), scale);
+}
+
+std::optional<Image> Image::systemNamed(std::string_view name, const SymbolConfiguration& configuration) {
+    return SymbolCatalog::render(name, configuration);
 }
 
 int Image::pixelWidth() const {
