@@ -1,0 +1,64 @@
+#include "backend/ResponseHandling.h"
+
+#include "backend/ClientError.h"
+#include "backend/NetworkLogger.h"
+#include "platform/net/Url.h"
+#include "platform/net/UrlErrorCode.h"
+
+namespace dewdrop::response_handling {
+
+std::expected<std::string, APIClientError> requestUrl(const Endpoint& endpoint) {
+    auto text = endpoint.url();
+    auto url = text ? net::Url::parse(*text) : std::nullopt;
+    if (!url || url->scheme() != "https" || !url->host())
+        return std::unexpected(APIClientError::invalidURL());
+    return *text;
+}
+
+net::DataResponseSerializer serializer() {
+    return net::DataResponseSerializer{.emptyResponseCodes = {200, 201, 204, 205},
+                                       .emptyRequestMethods = {net::HttpMethod::head}};
+}
+
+void handleFailure(const Endpoint& endpoint, const net::DataResponse& response, const Fail& fail) {
+    auto& logger = NetworkLogger::shared();
+    const auto& failure = response.result.error();
+    if (failure.code() == static_cast<int>(net::UrlErrorCode::timedOut)) {
+        logger.logResponse(
+            ResponseLogging::failure(APIClientError::timeout().debugMessage(), endpoint, std::nullopt));
+        fail(APIClientError::timeout());
+        return;
+    }
+    if (!response.data) {
+        logger.logResponse(
+            ResponseLogging::failure(APIClientError::networkError().debugMessage(), endpoint, std::nullopt));
+        fail(APIClientError::networkError());
+        return;
+    }
+    auto decoded = ClientError::decode(*response.data);
+    if (!decoded) {
+        failDecoding(endpoint, decoded.error(), fail);
+        return;
+    }
+    const auto& error = *decoded;
+    auto status = failure.responseCode();
+    error->setStatusCode(status ? std::optional<std::int64_t>(*status) : std::nullopt);
+    error->setServiceName(std::string(net::name(endpoint.method())) + " - " + endpoint.path());
+    logger.logResponse(ResponseLogging::failure(error->message(), endpoint, response.data));
+    fail(APIClientError::handledError(error));
+}
+
+void failDecoding(const Endpoint& endpoint, foundation::DecodingError error, const Fail& fail) {
+    auto failure = APIClientError::decoding(std::move(error));
+    fail(failure);
+    NetworkLogger::shared().logResponse(
+        ResponseLogging::failure(failure.debugMessage(), endpoint, std::nullopt));
+}
+
+void refuse(const Endpoint& endpoint, APIClientError error, const Fail& fail) {
+    NetworkLogger::shared().logResponse(
+        ResponseLogging::failure(error.debugMessage(), endpoint, std::nullopt));
+    fail(std::move(error));
+}
+
+} // namespace dewdrop::response_handling
