@@ -1,0 +1,61 @@
+#include "platform/widgethost/nodes/TextNode.h"
+
+#include "platform/graphics/AttributedString.h"
+#include "platform/graphics/TextLayout.h"
+#include "platform/widgethost/layout/LayoutContext.h"
+#include "platform/widgethost/render/RenderContext.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace widgethost {
+
+namespace {
+
+bool isLimit(std::optional<double> length) {
+    return length && std::isfinite(*length);
+}
+
+// The text laid out in the offered room; the same layout serves measuring and
+// drawing, so both agree on every line break. Lines that do not fit the height
+// are dropped and the last kept line ends in an ellipsis.
+graphics::TextLayout textLayout(const std::string& text, const Environment& environment,
+                                std::optional<double> width, std::optional<double> height) {
+    const graphics::AttributedString string(
+        text, {.font = environment.font.resolved(), .foregroundColor = environment.foregroundColor});
+    const double wrapWidth = isLimit(width) ? std::max(*width, 0.001) : 0;
+    graphics::TextLayout full(string, {.size = {wrapWidth, 0}});
+    if (!isLimit(height))
+        return full;
+    const int fitting =
+        graphics::TextLayout(string, {.size = {wrapWidth, std::max(*height, 0.001)}}).lineCount();
+    if (fitting >= full.lineCount())
+        return full;
+    return graphics::TextLayout(string, {.size = {wrapWidth, 0},
+                                         .maximumNumberOfLines = fitting,
+                                         .lineBreakMode = graphics::LineBreakMode::byTruncatingTail});
+}
+
+} // namespace
+
+graphics::Size TextNode::sizeThatFits(ProposedSize proposal, const Environment& environment,
+                                      LayoutContext&) const {
+    const auto used = textLayout(m_text, environment, proposal.width, proposal.height).usedRect();
+    double width = used.width();
+    if (isLimit(proposal.width))
+        width = std::min(width, std::max(0.0, *proposal.width));
+    return {width, used.height()};
+}
+
+void TextNode::placeContent(Element& element, ProposedSize, LayoutContext&) const {
+    element.text = m_text;
+    element.color = element.environment.foregroundColor;
+}
+
+void TextNode::draw(const Element& element, RenderContext& context) const {
+    // A hair of extra room keeps rounding from breaking a line that fitted when measured.
+    textLayout(m_text, element.environment, element.frame.width() + 0.01, element.frame.height() + 0.01)
+        .draw(context.graphics(), element.frame.origin);
+}
+
+} // namespace widgethost

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/widgethost/view/ViewNode.h"
+
+#include <string>
+
+namespace widgethost {
+
+// A text in the environment's font and foreground colour. Offered a width it
+// wraps at word boundaries (inside a word when one word is too wide); offered
+// a height it keeps the lines that fit, at least one, and ends the last one
+// with an ellipsis. Asked for its ideal size it stays on one line.
+class TextNode final : public ViewNodeBase<TextNode> {
+public:
+    explicit TextNode(std::string text)
+        : m_text(std::move(text)) {}
+
+    std::string_view kind() const override { return "text"; }
+    graphics::Size sizeThatFits(ProposedSize proposal, const Environment& environment,
+                                LayoutContext& context) const override;
+    void placeContent(Element& element, ProposedSize proposal, LayoutContext& context) const override;
+    void draw(const Element& element, RenderContext& context) const override;
+
+private:
+    std::string m_text;
+};
+
+} // namespace widgethost

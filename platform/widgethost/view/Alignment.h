@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+
+namespace widgethost {
+
+enum class Axis { horizontal, vertical };
+
+// Where a child sits across a horizontal stack.
+enum class VerticalAlignment { top, center, bottom };
+
+// Where a child sits across a vertical stack.
+enum class HorizontalAlignment { leading, center, trailing };
+
+// Where a child sits inside an overlay stack or a frame larger than itself.
+struct Alignment {
+    HorizontalAlignment horizontal = HorizontalAlignment::center;
+    VerticalAlignment vertical = VerticalAlignment::center;
+
+    static constexpr Alignment center() { return {}; }
+    static constexpr Alignment topLeading() { return {HorizontalAlignment::leading, VerticalAlignment::top}; }
+
+    friend constexpr bool operator==(const Alignment&, const Alignment&) = default;
+};
+
+// A set of rectangle edges, as a bit mask.
+enum class Edges : std::uint8_t {
+    none = 0,
+    top = 1,
+    leading = 2,
+    bottom = 4,
+    trailing = 8,
+    horizontal = leading | trailing,
+    vertical = top | bottom,
+    all = 15,
+};
+
+constexpr Edges operator|(Edges lhs, Edges rhs) {
+    return static_cast<Edges>(static_cast<std::uint8_t>(lhs) | static_cast<std::uint8_t>(rhs));
+}
+
+constexpr bool contains(Edges set, Edges edge) {
+    return (static_cast<std::uint8_t>(set) & static_cast<std::uint8_t>(edge)) ==
+           static_cast<std::uint8_t>(edge);
+}
+
+} // namespace widgethost
