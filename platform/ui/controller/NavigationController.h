@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/ui/controller/NavigationBar.h"
+#include "platform/ui/controller/ViewController.h"
+#include "platform/ui/event/GestureRecognizerDelegate.h"
+#include "platform/ui/event/ScreenEdgePanGestureRecognizer.h"
+
+namespace ui {
+
+// A stack of screens with a navigation bar: push shows a screen on top, pop
+// goes back. An edge swipe (the interactive pop gesture) pops the top
+// screen; its delegate decides whether it may begin. By default that is the
+// controller's own rule: more than one screen, and no custom left button on
+// the top screen (which would leave the user without a visible back button).
+//
+//     auto stack = NavigationController::create(list);
+//     stack->pushViewController(detail, true);
+//     stack->popViewController(true);
+//
+// Under the selector "popViewControllerAnimated:" the controller pops; a
+// bar button item's action passes the item, which counts as animated. The
+// members viewDidLoad ("viewDidLoad") and gestureRecognizerShouldBegin
+// ("gestureRecognizerShouldBegin:") consult the selector table, so a library
+// can replace them for every navigation controller.
+class PLATFORM_API NavigationController : public ViewController, public GestureRecognizerDelegate {
+public:
+    static std::shared_ptr<NavigationController>
+    create(const std::shared_ptr<ViewController>& root = nullptr);
+
+    const std::vector<std::shared_ptr<ViewController>>& viewControllers() const { return m_stack; }
+    void setViewControllers(std::vector<std::shared_ptr<ViewController>> controllers, bool animated);
+    std::shared_ptr<ViewController> topViewController() const;
+    // What the user sees: the top screen, or what the stack presents over it.
+    std::shared_ptr<ViewController> visibleViewController() const;
+
+    void pushViewController(const std::shared_ptr<ViewController>& controller, bool animated);
+    std::shared_ptr<ViewController> popViewController(bool animated);
+    // Pops every screen above `controller`; none (and no change) when it is not on the stack.
+    std::optional<std::vector<std::shared_ptr<ViewController>>>
+    popToViewController(const std::shared_ptr<ViewController>& controller, bool animated);
+    std::vector<std::shared_ptr<ViewController>> popToRootViewController(bool animated);
+
+    const std::shared_ptr<NavigationBar>& navigationBar();
+    bool isNavigationBarHidden() const { return m_navigationBarHidden; }
+    void setNavigationBarHidden(bool hidden, bool animated);
+    // The edge swipe back; none until the view has loaded.
+    const std::shared_ptr<ScreenEdgePanGestureRecognizer>& interactivePopGestureRecognizer() const {
+        return m_popGesture;
+    }
+
+    void loadView() override;
+    void viewDidLoad() override;
+    bool gestureRecognizerShouldBegin(GestureRecognizer& recognizer) override;
+
+protected:
+    NavigationController() = default;
+    std::vector<std::shared_ptr<ViewController>> appearanceChildren() const override;
+
+private:
+    class PopGestureRule;
+
+    // Replaces the shown screen (and the stack's bar items) after a change of the stack.
+    void show(const std::shared_ptr<ViewController>& leaving, bool forward, bool animated);
+    void layOutContent();
+    void syncBarItems();
+
+    std::vector<std::shared_ptr<ViewController>> m_stack;
+    std::shared_ptr<NavigationBar> m_navigationBar;
+    bool m_navigationBarHidden = false;
+    std::shared_ptr<ScreenEdgePanGestureRecognizer> m_popGesture;
+    std::shared_ptr<PopGestureRule> m_popGestureRule;
+};
+
+} // namespace ui

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/ui/controller/ViewController.h"
+
+namespace ui {
+
+// Shows one of several screens at a time, chosen by the selected index.
+class PLATFORM_API TabBarController : public ViewController {
+public:
+    static std::shared_ptr<TabBarController>
+    create(std::vector<std::shared_ptr<ViewController>> controllers = {});
+
+    const std::vector<std::shared_ptr<ViewController>>& viewControllers() const { return m_controllers; }
+    // Keeps the selection when that screen stays, else selects the first.
+    void setViewControllers(std::vector<std::shared_ptr<ViewController>> controllers);
+    // None without screens.
+    std::optional<std::size_t> selectedIndex() const { return m_selected; }
+    void setSelectedIndex(std::size_t index);
+    std::shared_ptr<ViewController> selectedViewController() const;
+    void setSelectedViewController(const std::shared_ptr<ViewController>& controller);
+
+    void loadView() override;
+
+protected:
+    TabBarController() = default;
+    std::vector<std::shared_ptr<ViewController>> appearanceChildren() const override;
+
+private:
+    void select(std::optional<std::size_t> index);
+    void layOutContent();
+
+    std::vector<std::shared_ptr<ViewController>> m_controllers;
+    std::optional<std::size_t> m_selected;
+};
+
+} // namespace ui

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/foundation/Export.h"
+#include "platform/graphics/Rect.h"
+
+namespace ui {
+
+// The display: its bounds in points and its pixels per point. A phone-sized
+// screen unless a host or test says otherwise.
+class PLATFORM_API Screen {
+public:
+    static Screen& main();
+
+    graphics::Rect bounds() const { return m_bounds; }
+    void setBounds(const graphics::Rect& bounds) { m_bounds = bounds; }
+    double scale() const { return m_scale; }
+    void setScale(double scale) { m_scale = scale; }
+
+private:
+    Screen() = default;
+    graphics::Rect m_bounds{0, 0, 390, 844};
+    double m_scale = 3;
+};
+
+} // namespace ui

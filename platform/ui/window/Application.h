@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/ui/runtime/Object.h"
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace ui {
+
+class Window;
+class WindowScene;
+
+// The running application: its connected scenes, their windows, the key
+// window, and opening addresses in other applications. Opening is a stand-in:
+// an address can be opened when its scheme is among the openable ones; each
+// address opened is recorded.
+class PLATFORM_API Application : public Object {
+public:
+    // The address of this application's page in the system settings.
+    static constexpr const char* openSettingsURLString = "app-settings:";
+
+    static Application& shared();
+
+    // Scenes in the order they connected.
+    const std::vector<std::shared_ptr<WindowScene>>& connectedScenes() const { return m_scenes; }
+    void connect(const std::shared_ptr<WindowScene>& scene);
+    void disconnect(const std::shared_ptr<WindowScene>& scene);
+
+    // The windows of the connected scenes, scene by scene, each in its order.
+    std::vector<std::shared_ptr<Window>> windows() const;
+    std::shared_ptr<Window> keyWindow() const { return m_keyWindow.lock(); }
+
+    bool canOpenURL(const std::string& address) const;
+    // Opens the address if it can; `completion` runs from the main queue with the outcome.
+    void open(const std::string& address, std::function<void(bool success)> completion = {});
+    const std::vector<std::string>& openedURLs() const { return m_openedURLs; }
+    // Schemes (without the colon) that some application on the device handles.
+    void setOpenableSchemes(std::set<std::string> schemes) { m_openableSchemes = std::move(schemes); }
+
+    // Forgets scenes, key window and opened addresses (between tests).
+    void reset();
+
+private:
+    friend class Window;
+    Application() = default;
+    void setKeyWindow(const std::shared_ptr<Window>& window) { m_keyWindow = window; }
+
+    std::vector<std::shared_ptr<WindowScene>> m_scenes;
+    std::weak_ptr<Window> m_keyWindow;
+    std::vector<std::string> m_openedURLs;
+    std::set<std::string> m_openableSchemes{"http", "https", "app-settings", "mailto", "tel", "sms"};
+};
+
+} // namespace ui

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/ui/runtime/Object.h"
+
+#include <memory>
+#include <vector>
+
+namespace ui {
+
+class Window;
+
+// A scene of the application that shows windows. Its windows are listed in
+// the order they joined it; the scene does not own them.
+class PLATFORM_API WindowScene : public Object {
+public:
+    enum class ActivationState { unattached, foregroundActive, foregroundInactive, background };
+
+    static std::shared_ptr<WindowScene> create(ActivationState state = ActivationState::foregroundActive);
+
+    ActivationState activationState() const { return m_activationState; }
+    void setActivationState(ActivationState state) { m_activationState = state; }
+
+    std::vector<std::shared_ptr<Window>> windows() const;
+
+private:
+    friend class Window;
+    explicit WindowScene(ActivationState state)
+        : m_activationState(state) {}
+
+    ActivationState m_activationState;
+    std::vector<std::weak_ptr<Window>> m_windows;
+};
+
+} // namespace ui
