@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <set>
 #include <span>
 #include <string_view>
@@ -153,7 +154,9 @@ PangoFontDescriptionHandle Font::makeDescription() const {
     PangoFontDescriptionHandle description{pango_font_description_new()};
     pango_font_description_set_family(description.get(), m_family.c_str());
     pango_font_description_set_weight(description.get(), pangoWeight(m_weight));
-    pango_font_description_set_absolute_size(description.get(), m_size * PANGO_SCALE);
+    // Pango refuses negative sizes; nonsense sizes become 0 rather than a failure.
+    double size = std::isfinite(m_size) ? std::clamp(m_size, 0.0, 4096.0) : 0.0;
+    pango_font_description_set_absolute_size(description.get(), size * PANGO_SCALE);
     return description;
 }
 

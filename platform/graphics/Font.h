@@ -14,7 +14,9 @@ enum class FontDesign { standard, rounded, serif, monospaced };
 
 // A font: a family, a size in points and a weight. Sizes are absolute (a 15
 // point font is 15 user-space units tall whatever the drawing scale). The
-// system font is Inter (DejaVu Sans when Inter is missing).
+// system font is Inter (DejaVu Sans when Inter is missing). Sizes outside 0...4096
+// points (or not finite) are drawn and measured at the nearest of those bounds (0
+// for NaN).
 //
 //   Font title = Font::systemFont(15, FontWeight::semibold);
 //   Font status = Font::systemFont(14).withDesign(FontDesign::rounded).value_or(Font::systemFont(14));

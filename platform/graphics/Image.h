@@ -48,6 +48,12 @@ public:
     static std::expected<Image, std::string> readPNG(const std::filesystem::path& file, double scale = 1);
     static std::expected<Image, std::string> fromPNGData(std::span<const std::uint8_t> data,
                                                          double scale = 1);
+    // A vector drawing rendered at a size in points (none: the document's own size in
+    // pixels, taken as points) and a scale.
+    static std::expected<Image, std::string> fromSVGData(std::string_view document,
+                                                         std::optional<Size> size = {}, double scale = 1);
+    static std::expected<Image, std::string> readSVG(const std::filesystem::path& file,
+                                                     std::optional<Size> size = {}, double scale = 1);
     // A system symbol drawn in black as a template image, or none for an unknown name.
     static std::optional<Image> systemNamed(std::string_view name,
                                             const SymbolConfiguration& configuration = {});

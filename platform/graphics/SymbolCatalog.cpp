@@ -1,7 +1,5 @@
 #include "platform/graphics/SymbolCatalog.h"
 
-#include "platform/graphics/ImageContext.h"
-
 #include <array>
 #include <cstdlib>
 #include <fstream>
@@ -144,24 +142,12 @@ std::optional<Image> render(std::string_view name, const SymbolConfiguration& co
     std::optional<std::string> document = svgDocument(name);
     if (!document)
         return std::nullopt;
-    GError* error = nullptr;
-    RsvgHandleHolder handle{rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document->data()),
-                                                      document->size(), &error)};
-    if (!handle) {
-        g_clear_error(&error);
-        return std::nullopt;
-    }
-    double side = configuration.pointSize;
-    auto canvas = ImageContext::create({side, side}, configuration.scale);
-    if (!canvas)
-        return std::nullopt;
-    RsvgRectangle viewport{0, 0, side, side};
-    bool drawn = rsvg_handle_render_document(handle.get(), canvas->context().cairo(), &viewport, &error);
-    g_clear_error(&error);
+    auto drawn = Image::fromSVGData(*document, Size{configuration.pointSize, configuration.pointSize},
+                                    configuration.scale);
     if (!drawn)
         return std::nullopt;
     // Theme icons come in their own grey; symbols are black templates.
-    return canvas->makeImage().withTintColor(Color::black(), RenderingMode::alwaysTemplate);
+    return drawn->withTintColor(Color::black(), RenderingMode::alwaysTemplate);
 }
 
 } // namespace graphics::SymbolCatalog

@@ -13,16 +13,22 @@ namespace {
 
 constexpr double defaultFontSize = 12;
 
+// Pango counts 1/1024 points in an int: about two million points either way.
+constexpr double largestPoints = 2e6;
+
 int toPango(double points) {
-    return static_cast<int>(std::lround(points * PANGO_SCALE));
+    if (!std::isfinite(points))
+        return 0;
+    return static_cast<int>(std::lround(std::clamp(points, -largestPoints, largestPoints) * PANGO_SCALE));
 }
 
 double fromPango(int units) {
     return static_cast<double>(units) / PANGO_SCALE;
 }
 
+// Sizes beyond Pango's range (the largest finite double included) mean no limit.
 bool isLimit(double value) {
-    return value > 0 && std::isfinite(value);
+    return value > 0 && value < largestPoints;
 }
 
 guint16 channel(double component) {

@@ -229,3 +229,28 @@ TEST(LinearGradient, ColoursBetweenStopsAndWhereItIsDrawn) {
     expectColor(endOnly.pixelColor(10, 0), Color::black());
     expectColor(endOnly.pixelColor(90, 0), Color::clear());
 }
+
+TEST(ImageSVG, RendersAtItsOwnOrAGivenSize) {
+    const std::string drawing = R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="4">)"
+                                R"(<rect width="4" height="4" fill="#ff0000"/></svg>)";
+    auto natural = Image::fromSVGData(drawing);
+    ASSERT_TRUE(natural) << natural.error();
+    EXPECT_EQ(natural->size(), (Size{8, 4}));
+    expectColor(natural->pixelColor(1, 1), Color::red());
+    expectColor(natural->pixelColor(6, 1), Color::clear());
+
+    auto doubled = Image::fromSVGData(drawing, Size{16, 8}, 3);
+    ASSERT_TRUE(doubled);
+    EXPECT_EQ(doubled->pixelWidth(), 48);
+    expectColor(doubled->pixelColor(20, 20), Color::red());
+    expectColor(doubled->pixelColor(30, 20), Color::clear());
+
+    EXPECT_FALSE(Image::fromSVGData("not svg"));
+    EXPECT_FALSE(Image::fromSVGData(drawing, Size{0, 8}));
+    // Without a size of its own a drawing needs one from the caller.
+    const std::string unsized =
+        R"(<svg xmlns="http://www.w3.org/2000/svg"><rect width="4" height="4"/></svg>)";
+    EXPECT_FALSE(Image::fromSVGData(unsized));
+    EXPECT_TRUE(Image::fromSVGData(unsized, Size{4, 4}));
+    EXPECT_FALSE(Image::readSVG("no-such-file.svg"));
+}

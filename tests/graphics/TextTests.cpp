@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace graphics;
 
@@ -109,6 +110,20 @@ TEST(TextMeasuring, SizesFollowTextFontAndLines) {
     // Without the line fragment option the origin is the baseline.
     Rect onBaseline = boundingRect("Fern", {}, StringDrawingOptions::none, {.font = font});
     EXPECT_NEAR(onBaseline.minY(), -font.ascender(), 0.5);
+}
+
+TEST(TextMeasuring, NonsenseSizesGiveDefinedResults) {
+    Font font = Font::systemFont(14);
+    double huge = std::numeric_limits<double>::max();
+    // The largest finite size means no limit, as an unlimited width does.
+    EXPECT_EQ(measure("Water the fern", font, {huge, huge}), measure("Water the fern", font));
+    EXPECT_EQ(measure("Water the fern", font, {-5, -5}), measure("Water the fern", font));
+    for (double size : {-3.0, 0.0, std::numeric_limits<double>::quiet_NaN(), huge}) {
+        Rect box = measure("Fern", font.withSize(size));
+        EXPECT_TRUE(std::isfinite(box.width()) && std::isfinite(box.height())) << size;
+    }
+    AttributedString raised("Fern", {.font = font, .baselineOffset = huge});
+    EXPECT_TRUE(std::isfinite(raised.boundingRect({100, 100}).height()));
 }
 
 TEST(TextMeasuring, SameAtEveryScale) {
