@@ -40,6 +40,11 @@ std::optional<Url> Url::parse(const std::string& text) {
     auto scheme = part(handle.get(), CURLUPART_SCHEME);
     if (!absolute || !scheme)
         return std::nullopt;
+    // libcurl reads "https:///v1/" as the host "v1"; an empty authority gives
+    // no host, so such a text is no URL of a host-based scheme.
+    auto separator = text.find("://");
+    if (*scheme != "file" && separator != std::string::npos && text.compare(separator + 3, 1, "/") == 0)
+        return std::nullopt;
     url.m_absoluteString = std::move(*absolute);
     url.m_scheme = std::move(*scheme);
     url.m_host = part(handle.get(), CURLUPART_HOST);

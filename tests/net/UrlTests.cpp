@@ -33,6 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
                     UrlCase{"file:///etc/hosts", true, std::nullopt, std::nullopt},
                     UrlCase{"api.example.com/v1/", false, std::nullopt, std::nullopt},
                     UrlCase{"", false, std::nullopt, std::nullopt},
+                    UrlCase{"https:///v1/", false, std::nullopt, std::nullopt},
                     UrlCase{"https://exa mple.com/", false, std::nullopt, std::nullopt}));
 
 TEST(Url, AppendingQueryJoinsAnExistingQueryAndKeepsTheFragment) {
