@@ -1,0 +1,57 @@
+#include "zelutils/foundation/date/DateFormatter.h"
+
+#include "zelutils/foundation/date/CurrentLocale.h"
+#include "zelutils/foundation/date/IcuDate.h"
+
+#include <unicode/smpdtfmt.h>
+
+namespace zel {
+namespace {
+
+std::unique_ptr<icu::SimpleDateFormat> makeFormat(const DateFormatter& formatter) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Locale locale(formatter.locale().value_or(currentLocaleIdentifier()).c_str());
+    auto format = std::make_unique<icu::SimpleDateFormat>(
+        icu::UnicodeString::fromUTF8(formatter.dateFormat()), locale, status);
+    if (U_FAILURE(status))
+        return nullptr;
+    format->adoptTimeZone(detail::timeZoneOrDevice(formatter.timeZone()).release());
+    // Like the platform's formatter, a text must fit the pattern exactly.
+    format->setLenient(false);
+    return format;
+}
+
+} // namespace
+
+bool DateFormatter::setTimeZone(const std::string& identifier) {
+    std::unique_ptr<icu::TimeZone> zone(
+        icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(identifier)));
+    if (*zone == icu::TimeZone::getUnknown())
+        return false;
+    m_timeZone = identifier;
+    return true;
+}
+
+std::string DateFormatter::string(foundation::Date date) const {
+    std::string text;
+    if (const auto format = makeFormat(*this)) {
+        icu::UnicodeString formatted;
+        format->format(detail::toIcu(date), formatted);
+        formatted.toUTF8String(text);
+    }
+    return text;
+}
+
+std::optional<foundation::Date> DateFormatter::date(const std::string& text) const {
+    const auto format = makeFormat(*this);
+    if (!format)
+        return std::nullopt;
+    const icu::UnicodeString input = icu::UnicodeString::fromUTF8(text);
+    icu::ParsePosition position(0);
+    const UDate parsed = format->parse(input, position);
+    if (position.getErrorIndex() >= 0 || position.getIndex() == 0 || position.getIndex() != input.length())
+        return std::nullopt;
+    return detail::fromIcu(parsed);
+}
+
+} // namespace zel

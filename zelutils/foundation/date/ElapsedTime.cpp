@@ -1,0 +1,45 @@
+#include "zelutils/foundation/date/ElapsedTime.h"
+
+#include "zelutils/foundation/date/CalendarDifference.h"
+#include "zelutils/foundation/date/CurrentLocale.h"
+#include "zelutils/foundation/date/DateComponentsFormatter.h"
+#include "zelutils/foundation/date/IcuDate.h"
+
+#include <unicode/calendar.h>
+
+namespace zel {
+
+std::optional<std::string> getElapsedTime(foundation::Date date) {
+    return getElapsedTime(date, *foundation::Clock::system());
+}
+
+std::optional<std::string> getElapsedTime(foundation::Date date, const foundation::Clock& clock) {
+    const std::string language = languageOnlyLocaleIdentifier();
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::Calendar> calendar(icu::Calendar::createInstance(
+        detail::timeZoneOrDevice(std::nullopt).release(), icu::Locale(language.c_str()), status));
+    if (U_FAILURE(status))
+        return std::nullopt;
+    calendar->setTime(detail::toIcu(date), status);
+    if (U_FAILURE(status))
+        return std::nullopt;
+
+    const CalendarUnits measured = CalendarUnit::year | CalendarUnit::month | CalendarUnit::weekOfYear |
+                                   CalendarUnit::day | CalendarUnit::hour | CalendarUnit::minute;
+    const DateComponents components =
+        detail::componentsUntil(*calendar, detail::toIcu(clock.now()), measured);
+
+    auto formatter = DateComponentsFormatter::create();
+    formatter->setUnitsStyle(DateComponentsFormatter::UnitsStyle::abbreviated);
+    formatter->setMaximumUnitCount(1);
+    formatter->setLocale(language);
+    for (const auto unit : allCalendarUnits) {
+        if (const auto& value = components.value(unit); value && *value >= 1) {
+            formatter->setAllowedUnits(unit);
+            break;
+        }
+    }
+    return formatter->string(components);
+}
+
+} // namespace zel

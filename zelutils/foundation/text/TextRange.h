@@ -1,0 +1,33 @@
+#pragma once
+
+#include <compare>
+#include <cstddef>
+
+namespace zel {
+
+// A position in a text is the byte offset of a character boundary in its UTF-8
+// storage; a range of positions is half-open, lower bound included.
+using Position = std::size_t;
+
+struct PositionRange {
+    Position lowerBound = 0;
+    Position upperBound = 0;
+
+    std::size_t size() const { return upperBound - lowerBound; }
+    bool operator==(const PositionRange&) const = default;
+};
+
+} // namespace zel
+
+namespace zel {
+
+// A stretch of a text counted in UTF-16 code units, the form attributed texts
+// use.
+struct Utf16Range {
+    std::size_t location = 0;
+    std::size_t length = 0;
+
+    bool operator==(const Utf16Range&) const = default;
+};
+
+} // namespace zel
