@@ -77,7 +77,7 @@ private:
     CairoContextHandle m_context;
 };
 
-cairo_operator_t toCairo(BlendMode mode);
-cairo_matrix_t toCairo(const AffineTransform& transform);
+PLATFORM_API cairo_operator_t toCairo(BlendMode mode);
+PLATFORM_API cairo_matrix_t toCairo(const AffineTransform& transform);
 
 } // namespace graphics

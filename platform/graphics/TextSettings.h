@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/foundation/Export.h"
 #include "platform/graphics/Handle.h"
 
 namespace graphics {
@@ -10,10 +11,10 @@ namespace graphics {
 namespace TextSettings {
 
 // A context for measuring, on this thread's Cairo font map.
-PangoContextHandle makeMeasuringContext();
+PLATFORM_API PangoContextHandle makeMeasuringContext();
 
 // Applies the settings to a context (one made for a Cairo context included).
-void apply(PangoContext* context);
+PLATFORM_API void apply(PangoContext* context);
 
 } // namespace TextSettings
 
