@@ -30,7 +30,10 @@ std::expected<Image, std::string> imageFromPNGSurface(cairo_surface_t* loaded, d
         return std::unexpected(std::string("cannot read PNG: ") + cairo_status_to_string(status));
     if (!(scale > 0) || !std::isfinite(scale))
         return std::unexpected(std::string("invalid image scale"));
-    return Image::fromSurface(surface.get(), scale).value();
+    auto image = Image::fromSurface(surface.get(), scale);
+    if (!image)
+        return std::unexpected(std::string("unsupported PNG pixel format"));
+    return *image;
 }
 
 struct ByteReader {
@@ -48,8 +51,8 @@ cairo_status_t readBytes(void* closure, unsigned char* out, unsigned int length)
 }
 
 cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
-    static_cast<std::vector<std::uint8_t>*>(closure)->insert(
-        static_cast<std::vector<std::uint8_t>*>(closure)->end(), data, data + length);
+    auto* bytes = static_cast<std::vector<std::uint8_t>*>(closure);
+    bytes->insert(bytes->end(), data, data + length);
     return CAIRO_STATUS_SUCCESS;
 }
 
