@@ -125,8 +125,13 @@ void paintShadow(const Layer& layer, GraphicsContext& context, cairo_pattern_t* 
         return;
     graphics::CairoSurfaceHandle alpha{cairo_image_surface_create(CAIRO_FORMAT_A8, width, height)};
     {
+        // The group pattern is tied to the user space it was drawn in: paint
+        // it through the same transform, moved to the alpha surface's origin.
         graphics::CairoContextHandle painter{cairo_create(alpha.get())};
-        cairo_translate(painter.get(), -left, -top);
+        cairo_matrix_t placed = device;
+        placed.x0 -= left;
+        placed.y0 -= top;
+        cairo_set_matrix(painter.get(), &placed);
         cairo_set_source(painter.get(), silhouette);
         cairo_paint(painter.get());
     }
