@@ -1,3 +1,5 @@
+#include "zelutils/foundation/attributed/AttributedTextBuilders.h"
+#include "zelutils/foundation/attributed/Highlight.h"
 #include "zelutils/foundation/text/CharacterClasses.h"
 #include "zelutils/foundation/text/LatexExplanation.h"
 #include "zelutils/foundation/text/StringCompare.h"
@@ -122,6 +124,11 @@ TEST(TextFuzz, OperationsStayWithinTheTextOnArbitraryBytes) {
         zel::match(text, "(.)(\\X)?|(\\s)");
         for (const int width : {-1, 0, 1, 3, 7})
             zel::multiLinedLatexExplanation(text, width);
+
+        graphics::AttributedString attributed(text);
+        zel::highlight(attributed, search, graphics::Font::systemFont(12), graphics::Color::red());
+        ASSERT_EQ(attributed.string(), graphics::AttributedString(text).string());
+        zel::underlinedPart(attributed, search, graphics::Font::systemFont(12));
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/graphics/TextRange.h"
+
 #include <compare>
 #include <cstddef>
 
@@ -21,13 +23,7 @@ struct PositionRange {
 
 namespace zel {
 
-// A stretch of a text counted in UTF-16 code units, the form attributed texts
-// use.
-struct Utf16Range {
-    std::size_t location = 0;
-    std::size_t length = 0;
-
-    bool operator==(const Utf16Range&) const = default;
-};
+// A stretch of a text counted in UTF-16 code units, the form attributed texts use.
+using Utf16Range = graphics::TextRange;
 
 } // namespace zel
