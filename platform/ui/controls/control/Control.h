@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/foundation/Export.h"
+#include "platform/ui/controls/control/ControlState.h"
+#include "platform/ui/view/View.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ui {
+
+enum class ContentHorizontalAlignment { center, left, right, fill, leading, trailing };
+enum class ContentVerticalAlignment { center, top, bottom, fill };
+
+// A view that turns user interaction into events and sends them to its
+// targets by selector name. Targets are weak: a target that is gone is skipped.
+//
+//     button->addTarget(controller, "didTapWater:", ControlEvents::touchUpInside);
+//     button->sendActions(ControlEvents::touchUpInside); // controller->perform("didTapWater:", {button})
+class PLATFORM_API Control : public View {
+public:
+    static std::shared_ptr<Control> create(const graphics::Rect& frame = {});
+
+    bool isEnabled() const { return m_enabled; }
+    void setEnabled(bool enabled) { m_enabled = enabled; }
+    bool isSelected() const { return m_selected; }
+    void setSelected(bool selected) { m_selected = selected; }
+    bool isHighlighted() const { return m_highlighted; }
+    void setHighlighted(bool highlighted) { m_highlighted = highlighted; }
+    // The current state made of the flags above.
+    ControlState state() const;
+
+    ContentHorizontalAlignment contentHorizontalAlignment() const { return m_contentHorizontalAlignment; }
+    void setContentHorizontalAlignment(ContentHorizontalAlignment alignment) {
+        m_contentHorizontalAlignment = alignment;
+    }
+    ContentVerticalAlignment contentVerticalAlignment() const { return m_contentVerticalAlignment; }
+    void setContentVerticalAlignment(ContentVerticalAlignment alignment) {
+        m_contentVerticalAlignment = alignment;
+    }
+
+    // A pair already present for the same events is not added twice. A null
+    // target sends the action to the control itself.
+    void addTarget(const std::shared_ptr<Object>& target, std::string action, ControlEvents events);
+    void removeTarget(const Object* target, std::string_view action, ControlEvents events);
+    // The actions registered for any of `events` on `target`.
+    std::vector<std::string> actions(const Object* target, ControlEvents events) const;
+    // The live targets of any action.
+    std::vector<std::shared_ptr<Object>> allTargets() const;
+    // Calls every action registered for any of `events`, in the order added,
+    // with the control as the one argument (std::shared_ptr<Control>).
+    void sendActions(ControlEvents events);
+
+protected:
+    Control() = default;
+
+private:
+    struct TargetAction {
+        std::weak_ptr<Object> target;
+        const Object* identity;
+        std::string action;
+        ControlEvents events;
+    };
+
+    bool m_enabled = true;
+    bool m_selected = false;
+    bool m_highlighted = false;
+    ContentHorizontalAlignment m_contentHorizontalAlignment = ContentHorizontalAlignment::center;
+    ContentVerticalAlignment m_contentVerticalAlignment = ContentVerticalAlignment::center;
+    std::vector<TargetAction> m_targetActions;
+};
+
+} // namespace ui

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+
+namespace ui {
+
+// The states a control can be in. `normal` is the empty set; a control's
+// per-state values fall back to the normal state's value where a state has none.
+enum class ControlState : std::uint8_t {
+    normal = 0,
+    highlighted = 1 << 0,
+    disabled = 1 << 1,
+    selected = 1 << 2,
+    focused = 1 << 3,
+};
+
+constexpr ControlState operator|(ControlState a, ControlState b) {
+    return static_cast<ControlState>(static_cast<std::uint8_t>(a) | static_cast<std::uint8_t>(b));
+}
+
+// The events a control sends to its targets; a target–action pair is added for
+// a set of them.
+enum class ControlEvents : std::uint32_t {
+    touchDown = 1 << 0,
+    touchDownRepeat = 1 << 1,
+    touchDragInside = 1 << 2,
+    touchDragOutside = 1 << 3,
+    touchUpInside = 1 << 6,
+    touchUpOutside = 1 << 7,
+    touchCancel = 1 << 8,
+    valueChanged = 1 << 12,
+    primaryActionTriggered = 1 << 13,
+    editingDidBegin = 1 << 16,
+    editingChanged = 1 << 17,
+    editingDidEnd = 1 << 18,
+    editingDidEndOnExit = 1 << 19,
+};
+
+constexpr ControlEvents operator|(ControlEvents a, ControlEvents b) {
+    return static_cast<ControlEvents>(static_cast<std::uint32_t>(a) | static_cast<std::uint32_t>(b));
+}
+
+constexpr bool intersects(ControlEvents a, ControlEvents b) {
+    return (static_cast<std::uint32_t>(a) & static_cast<std::uint32_t>(b)) != 0;
+}
+
+} // namespace ui

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/foundation/Bundle.h"
+#include "platform/foundation/Export.h"
+#include "platform/ui/runtime/Object.h"
+
+#include <expected>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ui {
+
+struct NibError {
+    enum class Kind { fileNotFound, malformed, unknownClass };
+    Kind kind;
+    std::string message;
+};
+
+// An interface file: "<name>.nib" in a bundle, describing objects to make
+// (format in README.md beside this file). The file is read when the nib is
+// instantiated, so a nib can be registered before its file is looked at.
+//
+//     auto nib = Nib::create("PlantCell");           // from the main bundle
+//     auto objects = nib->instantiate();             // new objects each time
+class PLATFORM_API Nib {
+public:
+    // A null bundle means the main bundle.
+    static std::shared_ptr<Nib> create(std::string name,
+                                       std::shared_ptr<foundation::Bundle> bundle = nullptr);
+
+    const std::string& name() const { return m_name; }
+    const std::shared_ptr<foundation::Bundle>& bundle() const { return m_bundle; }
+
+    // The file's top-level objects, newly made, in file order.
+    std::expected<std::vector<std::shared_ptr<Object>>, NibError> instantiate() const;
+
+private:
+    Nib(std::string name, std::shared_ptr<foundation::Bundle> bundle);
+
+    std::string m_name;
+    std::shared_ptr<foundation::Bundle> m_bundle;
+};
+
+} // namespace ui

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "platform/foundation/Export.h"
+#include "platform/graphics/Color.h"
+#include "platform/graphics/Font.h"
+#include "platform/ui/controls/control/Control.h"
+#include "platform/ui/controls/label/TextStyle.h"
+#include "platform/ui/controls/text/TextFieldDelegate.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace ui {
+
+enum class TextBorderStyle { none, line, bezel, roundedRect };
+// When an overlay view (left or right view) is shown.
+enum class TextFieldViewMode { never, whileEditing, unlessEditing, always };
+
+// A one-line editable text with a placeholder and optional overlay views at
+// either end. The delegate is a weak reference.
+class PLATFORM_API TextField : public Control {
+public:
+    static constexpr double defaultFontSize = 17;
+
+    static std::shared_ptr<TextField> create(const graphics::Rect& frame = {});
+
+    const std::optional<std::string>& text() const { return m_text; }
+    void setText(std::optional<std::string> text) { m_text = std::move(text); }
+    const std::optional<std::string>& placeholder() const { return m_placeholder; }
+    void setPlaceholder(std::optional<std::string> placeholder) { m_placeholder = std::move(placeholder); }
+    const graphics::Font& font() const { return m_font; }
+    // None restores the default font.
+    void setFont(std::optional<graphics::Font> font);
+    const std::optional<graphics::Color>& textColor() const { return m_textColor; }
+    void setTextColor(std::optional<graphics::Color> color) { m_textColor = color; }
+    TextAlignment textAlignment() const { return m_textAlignment; }
+    void setTextAlignment(TextAlignment alignment) { m_textAlignment = alignment; }
+    TextBorderStyle borderStyle() const { return m_borderStyle; }
+    void setBorderStyle(TextBorderStyle style) { m_borderStyle = style; }
+
+    bool adjustsFontSizeToFitWidth() const { return m_adjustsFontSizeToFitWidth; }
+    void setAdjustsFontSizeToFitWidth(bool adjusts) { m_adjustsFontSizeToFitWidth = adjusts; }
+    double minimumFontSize() const { return m_minimumFontSize; }
+    void setMinimumFontSize(double size) { m_minimumFontSize = size; }
+
+    // Overlay views become subviews of the field; the mode decides when they show.
+    const std::shared_ptr<View>& leftView() const { return m_leftView; }
+    void setLeftView(std::shared_ptr<View> view);
+    TextFieldViewMode leftViewMode() const { return m_leftViewMode; }
+    void setLeftViewMode(TextFieldViewMode mode);
+    const std::shared_ptr<View>& rightView() const { return m_rightView; }
+    void setRightView(std::shared_ptr<View> view);
+    TextFieldViewMode rightViewMode() const { return m_rightViewMode; }
+    void setRightViewMode(TextFieldViewMode mode);
+
+    const std::shared_ptr<View>& inputView() const { return m_inputView; }
+    void setInputView(std::shared_ptr<View> view) { m_inputView = std::move(view); }
+    const std::shared_ptr<View>& inputAccessoryView() const { return m_inputAccessoryView; }
+    void setInputAccessoryView(std::shared_ptr<View> view) { m_inputAccessoryView = std::move(view); }
+
+    std::shared_ptr<TextFieldDelegate> delegate() const { return m_delegate.lock(); }
+    void setDelegate(const std::shared_ptr<TextFieldDelegate>& delegate) { m_delegate = delegate; }
+
+    bool isEditing() const { return m_editing; }
+    // Starts editing unless the delegate refuses; sends editingDidBegin.
+    bool becomeFirstResponder();
+    // Ends editing; sends editingDidEnd.
+    bool resignFirstResponder();
+
+    void layoutSubviews() override;
+
+protected:
+    TextField();
+
+private:
+    void replaceOverlay(std::shared_ptr<View>& slot, std::shared_ptr<View> view);
+    void updateOverlayVisibility();
+
+    std::optional<std::string> m_text;
+    std::optional<std::string> m_placeholder;
+    graphics::Font m_font;
+    std::optional<graphics::Color> m_textColor;
+    TextAlignment m_textAlignment = TextAlignment::natural;
+    TextBorderStyle m_borderStyle = TextBorderStyle::none;
+    bool m_adjustsFontSizeToFitWidth = false;
+    double m_minimumFontSize = 0;
+    std::shared_ptr<View> m_leftView;
+    TextFieldViewMode m_leftViewMode = TextFieldViewMode::never;
+    std::shared_ptr<View> m_rightView;
+    TextFieldViewMode m_rightViewMode = TextFieldViewMode::never;
+    std::shared_ptr<View> m_inputView;
+    std::shared_ptr<View> m_inputAccessoryView;
+    std::weak_ptr<TextFieldDelegate> m_delegate;
+    bool m_editing = false;
+};
+
+} // namespace ui

@@ -1,0 +1,79 @@
+#include "platform/ui/controls/text/TextView.h"
+
+#include "platform/ui/controls/label/TextMeasure.h"
+
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+constexpr double fallbackFontSize = 12;
+}
+
+std::shared_ptr<TextView> TextView::create(const graphics::Rect& frame) {
+    auto view = adopt(new TextView);
+    view->setFrame(frame);
+    return view;
+}
+
+TextView::TextView()
+    : m_textContainer(TextContainer::create()) {}
+
+void TextView::setText(std::string text) {
+    m_text = std::move(text);
+    m_attributedText.reset();
+    updateContentSize();
+}
+
+std::optional<graphics::AttributedString> TextView::attributedText() const {
+    if (m_attributedText)
+        return m_attributedText;
+    return graphics::AttributedString(m_text, {.font = m_font, .foregroundColor = m_textColor});
+}
+
+void TextView::setAttributedText(graphics::AttributedString text) {
+    m_text = text.string();
+    m_attributedText = std::move(text);
+    updateContentSize();
+}
+
+void TextView::setFont(std::optional<graphics::Font> font) {
+    m_font = std::move(font);
+    updateContentSize();
+}
+
+void TextView::setTextContainerInset(const graphics::EdgeInsets& inset) {
+    m_textContainerInset = inset;
+    updateContentSize();
+}
+
+graphics::Rect TextView::bounds() const {
+    // The replacement table is consulted through a non-const member; reading
+    // the bounds does not change the view.
+    if (auto replaced = const_cast<TextView*>(this)->runReplacement(typeid(TextView), "bounds")) {
+        if (const auto* rect = std::any_cast<graphics::Rect>(&*replaced))
+            return *rect;
+    }
+    return ScrollView::bounds();
+}
+
+void TextView::setBounds(const graphics::Rect& bounds) {
+    if (runReplacement(typeid(TextView), "setBounds:", {bounds}))
+        return;
+    ScrollView::setBounds(bounds);
+    updateContentSize();
+}
+
+void TextView::updateContentSize() {
+    const graphics::Size viewSize = ScrollView::bounds().size;
+    const double padding = m_textContainer->lineFragmentPadding();
+    const double width =
+        std::max(0.0, viewSize.width - m_textContainerInset.left - m_textContainerInset.right - 2 * padding);
+    m_textContainer->setSize({viewSize.width - m_textContainerInset.left - m_textContainerInset.right, 0});
+    const graphics::Font font = m_font.value_or(graphics::Font::systemFont(fallbackFontSize));
+    const graphics::Size text = measureText(m_text, font, width, m_textContainer->maximumNumberOfLines(),
+                                            m_textContainer->lineBreakMode());
+    setContentSize({viewSize.width, text.height + m_textContainerInset.top + m_textContainerInset.bottom});
+}
+
+} // namespace ui
