@@ -1,0 +1,207 @@
+// Runs one widget fetch end to end (fetch_widget, in a fresh process each
+// time) side by side with curl fetching the same URL from the same loopback
+// HTTPS server with the same trust anchor, in alternating order, and prints
+// the median wall-time ratio of the pairs and both peak RSS figures.
+//
+//     fetch_bench [pairs]      (default 30)
+
+#include "platform/foundation/PropertyList.h"
+#include "platform/foundation/SettingsStore.h"
+#include "tools/loopback-https/CertificateAuthority.h"
+#include "tools/loopback-https/HttpsServer.h"
+#include "tools/loopback-https/TemporaryPemFile.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <spawn.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Run {
+    double milliseconds = 0;
+    double peakMegabytes = 0;
+    bool succeeded = false;
+};
+
+// Starts `arguments` with standard output and error on /dev/null and waits for
+// it; the child's resource usage gives its peak RSS.
+Run run(const std::vector<std::string>& arguments) {
+    std::vector<char*> argv;
+    for (const auto& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+
+    Run result;
+    auto start = std::chrono::steady_clock::now();
+    pid_t child = 0;
+    if (posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
+        posix_spawn_file_actions_destroy(&actions);
+        return result;
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    auto end = std::chrono::steady_clock::now();
+    posix_spawn_file_actions_destroy(&actions);
+    result.milliseconds = std::chrono::duration<double, std::milli>(end - start).count();
+    result.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    result.succeeded = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return result;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    auto middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// A widget body of about 2 KB: a few plants in each list.
+std::string widgetBody() {
+    auto tasks = [](int first, int count) {
+        std::string list;
+        for (int index = first; index < first + count; ++index) {
+            list += (list.empty() ? "" : ",") + std::string("{\"userPlantId\":") + std::to_string(index) +
+                    ",\"name\":\"Plant number " + std::to_string(index) +
+                    "\",\"intervalDays\":7,\"day\":" + std::to_string(index % 5) + "}";
+        }
+        return "[" + list + "]";
+    };
+    return "{\"watering\":{\"overdueTasks\":" + tasks(1, 8) + ",\"todayTasks\":" + tasks(100, 8) +
+           ",\"upcomingTasks\":" + tasks(200, 8) + "}}";
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const int pairs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 30;
+    const fs::path fetchProgram = fs::read_symlink("/proc/self/exe").parent_path() / "fetch_widget";
+
+    std::string pattern = (fs::temp_directory_path() / "fetch-bench-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        std::perror("mkdtemp");
+        return 1;
+    }
+    const fs::path root = pattern;
+
+    auto authority = loopback::CertificateAuthority::create("Bench Root CA");
+    auto leaf = authority.issueServerCertificate({"127.0.0.1"});
+    loopback::TemporaryPemFile anchors({authority.identity().certificate});
+    auto server = loopback::HttpsServer::start(leaf);
+    const std::string body = widgetBody();
+    server->route("/plant/user/widget",
+                  [&](const loopback::RecordedRequest&) { return loopback::Reply::json(200, body); });
+    const std::string url = server->baseUrl() + "plant/user/widget";
+
+    // The extension installed inside its companion app, with its pinned
+    // certificate, configuration and the stored credential.
+    const fs::path application = root / "Bench.app";
+    const fs::path extension = application / "PlugIns" / "Dewdrop.appex";
+    fs::create_directories(extension);
+    foundation::PropertyList::writeFileAtomically(
+        application / "Info.plist",
+        foundation::PropertyDictionary{{"CFBundleIdentifier", "com.sylvo.bench"}, {"Config", "Production"}},
+        foundation::PropertyList::Format::xml);
+    foundation::PropertyList::writeFileAtomically(
+        extension / "Info.plist",
+        foundation::PropertyDictionary{{"CFBundleIdentifier", "com.sylvo.bench.widget"},
+                                       {"CFBundleShortVersionString", "1.0"}},
+        foundation::PropertyList::Format::xml);
+    foundation::PropertyList::writeFileAtomically(
+        extension / "Config.plist",
+        foundation::PropertyDictionary{
+            {"Production",
+             foundation::PropertyDictionary{{"awsBaseUrl", server->baseUrl()}, {"sslCertName", "backend"}}}},
+        foundation::PropertyList::Format::xml);
+    std::ofstream(extension / "backend.der", std::ios::binary) << leaf.der();
+    fs::copy_file(fetchProgram, extension / "fetch_widget");
+
+    setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
+    setenv("SSL_CERT_FILE", anchors.path().c_str(), 1);
+    const std::string token = "bench-token";
+    const std::string stored = "\"" + token + "\"";
+    foundation::SettingsStore::named("group.com.sylvo.bench")
+        ->set("accessToken", foundation::Data(stored.begin(), stored.end()));
+
+    const std::vector<std::string> widget{(extension / "fetch_widget").string()};
+    const std::vector<std::string> curl{"curl",
+                                        "-s",
+                                        "-o",
+                                        "/dev/null",
+                                        "--fail",
+                                        "--cacert",
+                                        anchors.path(),
+                                        "-H",
+                                        "accept: application/json",
+                                        "-H",
+                                        "Cache-Control: no-cache",
+                                        "-H",
+                                        "App-Version: 1.0",
+                                        "-H",
+                                        "Authorization: Bearer " + token,
+                                        url};
+
+    // Warm the page cache for both programs and their libraries.
+    for (int index = 0; index < 3; ++index) {
+        if (!run(widget).succeeded || !run(curl).succeeded) {
+            std::fprintf(stderr, "a warm-up fetch failed (is curl installed?)\n");
+            fs::remove_all(root);
+            return 1;
+        }
+    }
+
+    std::vector<double> ratios, widgetTimes, curlTimes, widgetPeaks, curlPeaks;
+    int failures = 0;
+    for (int index = 0; index < pairs; ++index) {
+        Run ours, theirs;
+        if (index % 2 == 0) {
+            ours = run(widget);
+            theirs = run(curl);
+        } else {
+            theirs = run(curl);
+            ours = run(widget);
+        }
+        if (!ours.succeeded || !theirs.succeeded) {
+            ++failures;
+            continue;
+        }
+        ratios.push_back(ours.milliseconds / theirs.milliseconds);
+        widgetTimes.push_back(ours.milliseconds);
+        curlTimes.push_back(theirs.milliseconds);
+        widgetPeaks.push_back(ours.peakMegabytes);
+        curlPeaks.push_back(theirs.peakMegabytes);
+    }
+    fs::remove_all(root);
+    if (ratios.empty()) {
+        std::fprintf(stderr, "every pair failed\n");
+        return 1;
+    }
+
+    std::printf("pairs: %zu (failed: %d), body %zu bytes, TLS to %s\n", ratios.size(), failures, body.size(),
+                url.c_str());
+    std::printf("fetch_widget: median %.1f ms, peak RSS median %.1f MB (max %.1f MB)\n", median(widgetTimes),
+                median(widgetPeaks), *std::max_element(widgetPeaks.begin(), widgetPeaks.end()));
+    std::printf("curl:         median %.1f ms, peak RSS median %.1f MB (max %.1f MB)\n", median(curlTimes),
+                median(curlPeaks), *std::max_element(curlPeaks.begin(), curlPeaks.end()));
+    std::printf("wall-time ratio fetch_widget / curl (median of pairs): %.2f\n", median(ratios));
+    std::printf("peak RSS ratio fetch_widget / curl (medians): %.2f\n",
+                median(widgetPeaks) / median(curlPeaks));
+    return 0;
+}
