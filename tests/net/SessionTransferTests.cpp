@@ -1,6 +1,8 @@
 #include "TlsFixture.h"
 #include "testing/TemporaryDirectory.h"
 
+#include <cstdio>
+
 namespace {
 
 using nettest::certificateOf;
@@ -143,6 +145,21 @@ TEST_F(SessionTransfer, TheStandardConfigurationTakesItsTrustAnchorsFromTheEnvir
     auto refused = fetch(session(net::SessionConfiguration::standard())->request(server->baseUrl() + "ok"));
     ASSERT_FALSE(refused.result) << "the system's anchors do not know the test root";
     EXPECT_EQ(server->requests().size(), 1u);
+}
+
+TEST_F(SessionTransfer, TheStandardConfigurationTakesAHashedCertificateDirectoryFromTheEnvironment) {
+    // The layout OpenSSL looks up by subject: "<subject hash>.0".
+    testing_support::TemporaryDirectory directory;
+    const auto& root = Pki::shared().root.identity();
+    char name[16];
+    std::snprintf(name, sizeof name, "%08lx.0", X509_subject_name_hash(root.certificate.get()));
+    testing_support::writeTextFile(directory.path() / name, root.pem());
+    testing_support::ScopedEnvironmentVariable file("SSL_CERT_FILE", nullptr);
+    testing_support::ScopedEnvironmentVariable certificates("SSL_CERT_DIR", directory.path().c_str());
+
+    auto response = fetch(session(net::SessionConfiguration::standard())->request(server->baseUrl() + "ok"));
+
+    EXPECT_TRUE(response.result) << response.result.error().description();
 }
 
 } // namespace
