@@ -38,8 +38,12 @@ std::vector<double> KeyframeAnimation::effectiveKeyTimes() const {
             return even;
         }
     }
+    // Evenly: discrete values each hold for an equal share of the time;
+    // interpolated ones sit at equal distances from first to last.
+    const bool discrete = calculationMode == CalculationMode::discrete;
+    const std::size_t intervals = discrete ? count : count - 1;
     for (std::size_t i = 0; i < count; ++i)
-        even[i] = count > 1 ? static_cast<double>(i) / static_cast<double>(count - 1) : 0;
+        even[i] = intervals > 0 ? static_cast<double>(i) / static_cast<double>(intervals) : 0;
     return even;
 }
 
