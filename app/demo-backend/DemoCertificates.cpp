@@ -1,0 +1,99 @@
+#include "app/demo-backend/DemoCertificates.h"
+
+#include "tools/loopback-https/CertificateAuthority.h"
+
+#include <fstream>
+#include <memory>
+#include <openssl/pem.h>
+
+namespace demo {
+
+namespace {
+
+using BioPointer = std::unique_ptr<BIO, decltype(&BIO_free)>;
+
+BioPointer openFile(const std::filesystem::path& path, const char* mode) {
+    return BioPointer(BIO_new_file(path.c_str(), mode), BIO_free);
+}
+
+std::expected<void, std::string> writeFile(const std::filesystem::path& path, const std::string& bytes,
+                                           std::filesystem::perms permissions) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << bytes;
+    if (!file.flush())
+        return std::unexpected("cannot write " + path.string());
+    std::filesystem::permissions(path, permissions);
+    return {};
+}
+
+std::expected<std::string, std::string> privateKeyPem(EVP_PKEY* key) {
+    BioPointer memory(BIO_new(BIO_s_mem()), BIO_free);
+    if (!PEM_write_bio_PrivateKey(memory.get(), key, nullptr, nullptr, 0, nullptr, nullptr))
+        return std::unexpected("cannot encode the server key");
+    char* data = nullptr;
+    const long length = BIO_get_mem_data(memory.get(), &data);
+    return std::string(data, static_cast<std::size_t>(length));
+}
+
+} // namespace
+
+bool DemoCertificates::isUsable() const {
+    for (const auto& file : {authorityFile(), certificateFile(), keyFile(), pinnedFile()}) {
+        if (!std::filesystem::exists(file))
+            return false;
+    }
+    auto bio = openFile(certificateFile(), "r");
+    if (!bio)
+        return false;
+    auto certificate = loopback::adopt(PEM_read_bio_X509(bio.get(), nullptr, nullptr, nullptr));
+    if (!certificate)
+        return false;
+    time_t inAnHour = time(nullptr) + 3600;
+    return X509_cmp_time(X509_get0_notAfter(certificate.get()), &inAnHour) > 0;
+}
+
+std::expected<void, std::string> DemoCertificates::generate() const {
+    std::error_code error;
+    std::filesystem::create_directories(m_directory, error);
+    if (error)
+        return std::unexpected("cannot make " + m_directory.string() + ": " + error.message());
+    std::filesystem::permissions(m_directory, std::filesystem::perms::owner_all, error);
+    const auto authority = loopback::CertificateAuthority::create("Dewdrop Demo Root CA");
+    const auto server = authority.issueServerCertificate({"127.0.0.1"});
+    auto key = privateKeyPem(server.key.get());
+    if (!key)
+        return std::unexpected(key.error());
+    using std::filesystem::perms;
+    const perms readable = perms::owner_read | perms::owner_write | perms::group_read | perms::others_read;
+    // The key first and private, so no reader ever sees a certificate without its key.
+    for (auto written : {writeFile(keyFile(), *key, perms::owner_read | perms::owner_write),
+                         writeFile(certificateFile(), server.pem(), readable),
+                         writeFile(pinnedFile(), server.der(), readable),
+                         writeFile(authorityFile(), authority.identity().pem(), readable)}) {
+        if (!written)
+            return written;
+    }
+    return {};
+}
+
+std::expected<void, std::string> DemoCertificates::ensure() const {
+    if (isUsable())
+        return {};
+    return generate();
+}
+
+std::expected<loopback::TlsIdentity, std::string> DemoCertificates::serverIdentity() const {
+    auto certificateBio = openFile(certificateFile(), "r");
+    auto keyBio = openFile(keyFile(), "r");
+    if (!certificateBio || !keyBio)
+        return std::unexpected("no demo certificates in " + m_directory.string());
+    loopback::TlsIdentity identity;
+    identity.certificate =
+        loopback::adopt(PEM_read_bio_X509(certificateBio.get(), nullptr, nullptr, nullptr));
+    identity.key = loopback::adopt(PEM_read_bio_PrivateKey(keyBio.get(), nullptr, nullptr, nullptr));
+    if (!identity.certificate || !identity.key)
+        return std::unexpected("the demo certificates in " + m_directory.string() + " cannot be read");
+    return identity;
+}
+
+} // namespace demo

@@ -1,0 +1,10 @@
+#include "widget/timeline/ReminderContext.h"
+
+namespace dewdrop {
+
+ReminderContext ReminderContext::live(bool isPreview) {
+    return ReminderContext{isPreview, foundation::Clock::system(),
+                           foundation::Calendar::autoupdatingCurrent(), &APIManager::fetchWidgetData};
+}
+
+} // namespace dewdrop
