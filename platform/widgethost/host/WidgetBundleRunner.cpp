@@ -117,6 +117,8 @@ int WidgetBundleRunner::run(const WidgetBundle& bundle, int argc, char** argv) {
     const std::string program = argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "widget";
     CLI::App app{"Answers the widget host's requests for the widgets of this extension.", program};
     app.require_subcommand(1);
+    // --pretty is accepted after the command as well.
+    app.fallthrough();
     bool pretty = false;
     app.add_flag("--pretty", pretty, "Indent the JSON answer");
 
