@@ -33,21 +33,25 @@ TextSearcher::TextSearcher(const UnicodeText& text, const std::string& search, C
             m_matcher = std::move(matcher);
         return;
     }
-    m_searchKey = comparisonKey(searchText, options, locale);
+    const icu::UnicodeString searchKey = comparisonKey(searchText, options, locale);
+    m_searchKey.assign(searchKey.getBuffer(), std::size_t(searchKey.length()));
     m_characterStarts = text.characterBoundariesUtf16();
     m_keyStarts.reserve(m_characterStarts.size());
     const icu::UnicodeString& source = text.utf16();
     for (std::size_t index = 0; index + 1 < m_characterStarts.size(); ++index) {
         const std::int32_t start = m_characterStarts[index];
         const std::int32_t end = m_characterStarts[index + 1];
-        m_keyStarts.push_back(m_key.length());
-        if (isKeyOfItself(source, start, end, options))
-            m_key.append(source.charAt(start));
-        else
-            m_key.append(comparisonKey(icu::UnicodeString(source, start, end - start), options, locale));
+        m_keyStarts.push_back(std::int32_t(m_key.size()));
+        if (isKeyOfItself(source, start, end, options)) {
+            m_key.push_back(source.charAt(start));
+        } else {
+            const icu::UnicodeString key =
+                comparisonKey(icu::UnicodeString(source, start, end - start), options, locale);
+            m_key.append(key.getBuffer(), std::size_t(key.length()));
+        }
     }
-    m_keyStarts.push_back(m_key.length());
-    m_keyBoundary.assign(std::size_t(m_key.length()) + 1, 0);
+    m_keyStarts.push_back(std::int32_t(m_key.size()));
+    m_keyBoundary.assign(m_key.size() + 1, 0);
     for (const auto start : m_keyStarts)
         m_keyBoundary[std::size_t(start)] = 1;
 }
@@ -59,7 +63,7 @@ std::optional<TextSearcher::Match> TextSearcher::find(std::int32_t from, std::in
     to = std::clamp(to, from, m_text.utf16Length());
     if (contains(m_options, CompareOptions::regularExpression))
         return findPattern(from, to);
-    if (m_searchKey.isEmpty())
+    if (m_searchKey.empty())
         return std::nullopt;
     return findInKey(from, to);
 }
@@ -76,7 +80,8 @@ std::optional<TextSearcher::Match> TextSearcher::findInKey(std::int32_t from, st
         return std::nullopt;
     const std::int32_t keyFrom = m_keyStarts[first];
     const std::int32_t keyTo = m_keyStarts[last];
-    const std::int32_t length = m_searchKey.length();
+    const auto length = std::int32_t(m_searchKey.size());
+    const std::u16string_view key(m_key);
     if (keyTo - keyFrom < length)
         return std::nullopt;
 
@@ -96,8 +101,9 @@ std::optional<TextSearcher::Match> TextSearcher::findInKey(std::int32_t from, st
     if (contains(m_options, CompareOptions::backwards)) {
         std::int32_t limit = keyTo;
         while (limit - keyFrom >= length) {
-            const std::int32_t found = m_key.lastIndexOf(m_searchKey, keyFrom, limit - keyFrom);
-            if (found < 0 || (anchored && found + length != keyTo))
+            const auto at = key.substr(0, std::size_t(limit)).rfind(m_searchKey);
+            const auto found = std::int32_t(at);
+            if (at == std::u16string_view::npos || found < keyFrom || (anchored && found + length != keyTo))
                 return std::nullopt;
             if (isKeyBoundary(found) && isKeyBoundary(found + length))
                 return toMatch(found);
@@ -107,8 +113,9 @@ std::optional<TextSearcher::Match> TextSearcher::findInKey(std::int32_t from, st
     }
     std::int32_t start = keyFrom;
     while (keyTo - start >= length) {
-        const std::int32_t found = m_key.indexOf(m_searchKey, start, keyTo - start);
-        if (found < 0 || (anchored && found != keyFrom))
+        const auto at = key.substr(0, std::size_t(keyTo)).find(m_searchKey, std::size_t(start));
+        const auto found = std::int32_t(at);
+        if (at == std::u16string_view::npos || (anchored && found != keyFrom))
             return std::nullopt;
         if (isKeyBoundary(found) && isKeyBoundary(found + length))
             return toMatch(found);

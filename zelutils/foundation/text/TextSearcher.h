@@ -37,8 +37,8 @@ private:
     CompareOptions m_options;
     // The text as a concatenation of the keys of its characters, and where
     // each character starts in the text and in the key.
-    icu::UnicodeString m_key;
-    icu::UnicodeString m_searchKey;
+    std::u16string m_key;
+    std::u16string m_searchKey;
     std::vector<std::int32_t> m_characterStarts;
     std::vector<std::int32_t> m_keyStarts;
     std::vector<char> m_keyBoundary;

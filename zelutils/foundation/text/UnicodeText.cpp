@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <unicode/brkiter.h>
+#include <unicode/utf16.h>
 #include <unicode/utf8.h>
 
 namespace zel::detail {
@@ -10,6 +11,10 @@ namespace zel::detail {
 UnicodeText::UnicodeText(std::string_view utf8)
     : m_bytes(utf8) {
     m_byteOffsets.reserve(utf8.size() + 1);
+    // Appending to a plain buffer and copying once is much cheaper than
+    // growing the ICU string unit by unit.
+    std::u16string units;
+    units.reserve(utf8.size());
     const auto* data = reinterpret_cast<const std::uint8_t*>(utf8.data());
     const auto length = std::int32_t(utf8.size());
     std::int32_t offset = 0;
@@ -19,12 +24,17 @@ UnicodeText::UnicodeText(std::string_view utf8)
         U8_NEXT(data, offset, length, codePoint);
         if (codePoint < 0)
             codePoint = 0xFFFD;
-        m_utf16.append(codePoint);
         m_byteOffsets.push_back(Position(start));
-        if (U_IS_SUPPLEMENTARY(codePoint))
+        if (U_IS_SUPPLEMENTARY(codePoint)) {
+            units.push_back(char16_t(U16_LEAD(codePoint)));
+            units.push_back(char16_t(U16_TRAIL(codePoint)));
             m_byteOffsets.push_back(Position(start));
+        } else {
+            units.push_back(char16_t(codePoint));
+        }
     }
     m_byteOffsets.push_back(utf8.size());
+    m_utf16 = icu::UnicodeString(units.data(), std::int32_t(units.size()));
 }
 
 std::optional<std::int32_t> UnicodeText::utf16Index(Position offset) const {

@@ -1,0 +1,180 @@
+// Text operations on large texts: time per MB at 1 MB and at 8 MB shows
+// whether an operation grows linearly. Each has a plain reference beside it.
+#include "zelutils/foundation/attributed/Highlight.h"
+#include "zelutils/foundation/text/LatexExplanation.h"
+#include "zelutils/foundation/text/StringCompare.h"
+#include "zelutils/foundation/text/StringSearch.h"
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t megabyte = 1 << 20;
+
+// Prose with accented words and emoji; "fern" is about one word in forty.
+const std::string& textOf(std::size_t megabytes) {
+    static std::vector<std::string> cache(9);
+    std::string& text = cache[megabytes];
+    if (!text.empty())
+        return text;
+    static const char* const words[] = {"water",
+                                        "the",
+                                        "plant",
+                                        "every",
+                                        "morning",
+                                        "caf\u00e9",
+                                        "na\u00efve",
+                                        "r\u00e9sum\u00e9",
+                                        "\U0001F331",
+                                        "soil",
+                                        "light",
+                                        "moss",
+                                        "e\u0301t\u00e9",
+                                        "leaf",
+                                        "\U0001F1E9\U0001F1EA",
+                                        "root",
+                                        "sun",
+                                        "rain",
+                                        "pot",
+                                        "green",
+                                        "grow",
+                                        "ivy",
+                                        "oak",
+                                        "palm",
+                                        "stem",
+                                        "bud",
+                                        "seed",
+                                        "bloom",
+                                        "dew",
+                                        "drop",
+                                        "mist",
+                                        "shade",
+                                        "spray",
+                                        "feed",
+                                        "trim",
+                                        "cut",
+                                        "tend",
+                                        "care",
+                                        "keep",
+                                        "fern"};
+    std::mt19937 random(7);
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(words) - 1);
+    while (text.size() < megabytes * megabyte) {
+        text += words[pick(random)];
+        text += ' ';
+    }
+    return text;
+}
+
+void setBytes(benchmark::State& state, std::size_t bytes) {
+    state.SetBytesProcessed(std::int64_t(state.iterations() * bytes));
+}
+
+void rangesOf(benchmark::State& state) {
+    const std::string& text = textOf(std::size_t(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(zel::ranges(text, "fern"));
+    setBytes(state, text.size());
+}
+
+// Reference: byte-wise search without characters or equivalence.
+void rangesReference(benchmark::State& state) {
+    const std::string& text = textOf(std::size_t(state.range(0)));
+    for (auto _ : state) {
+        std::vector<std::size_t> found;
+        for (auto at = text.find("fern"); at != std::string::npos; at = text.find("fern", at + 4))
+            found.push_back(at);
+        benchmark::DoNotOptimize(found);
+    }
+    setBytes(state, text.size());
+}
+
+void highlight(benchmark::State& state) {
+    const std::string& text = textOf(std::size_t(state.range(0)));
+    const graphics::AttributedString original(text, {.font = graphics::Font::systemFont(14)});
+    const auto bold = graphics::Font::boldSystemFont(14);
+    for (auto _ : state) {
+        state.PauseTiming();
+        graphics::AttributedString copy = original;
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(zel::highlight(copy, "fern", bold, graphics::Color::green()));
+    }
+    setBytes(state, text.size());
+}
+
+void latexExplanation(benchmark::State& state) {
+    const std::string& text = textOf(std::size_t(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(zel::multiLinedLatexExplanation(text, 40));
+    setBytes(state, text.size());
+}
+
+// Reference: the same space replacement without characters or pieces.
+void latexReference(benchmark::State& state) {
+    const std::string& text = textOf(std::size_t(state.range(0)));
+    for (auto _ : state) {
+        std::string out;
+        out.reserve(text.size() + text.size() / 4);
+        for (const char c : text)
+            c == ' ' ? void(out += "\\text ") : void(out += c);
+        benchmark::DoNotOptimize(out);
+    }
+    setBytes(state, text.size());
+}
+
+std::vector<std::string> versions(std::size_t count) {
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> part(0, 30);
+    std::uniform_int_distribution<int> parts(1, 4);
+    std::vector<std::string> list;
+    for (std::size_t index = 0; index < count; ++index) {
+        std::string version = std::to_string(part(random));
+        for (int more = parts(random) - 1; more > 0; --more)
+            version += "." + std::to_string(part(random));
+        list.push_back(std::move(version));
+    }
+    return list;
+}
+
+void versionSort(benchmark::State& state) {
+    const auto list = versions(std::size_t(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto sorted = list;
+        state.ResumeTiming();
+        std::sort(sorted.begin(), sorted.end(), [](const std::string& a, const std::string& b) {
+            return zel::versionCompare(a, b) == zel::ComparisonResult::ascending;
+        });
+        benchmark::DoNotOptimize(sorted);
+    }
+    state.SetItemsProcessed(std::int64_t(state.iterations()) * state.range(0));
+}
+
+// Reference: the same sort with plain byte-wise comparison.
+void versionSortReference(benchmark::State& state) {
+    const auto list = versions(std::size_t(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto sorted = list;
+        state.ResumeTiming();
+        std::sort(sorted.begin(), sorted.end());
+        benchmark::DoNotOptimize(sorted);
+    }
+    state.SetItemsProcessed(std::int64_t(state.iterations()) * state.range(0));
+}
+
+} // namespace
+
+BENCHMARK(rangesOf)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(rangesReference)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(highlight)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(latexExplanation)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(latexReference)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(versionSort)->Arg(100000)->Arg(800000)->Unit(benchmark::kMillisecond);
+BENCHMARK(versionSortReference)->Arg(100000)->Arg(800000)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
