@@ -110,14 +110,17 @@ int main(int argc, char** argv) {
     fs::copy_file(DEWDROP_EXECUTABLE, extension / "Dewdrop");
     foundation::PropertyList::writeFileAtomically(
         application / "Info.plist",
-        foundation::PropertyDictionary{{"CFBundleIdentifier", "app.dewdrop.bench"}, {"Config", "Bench"}});
+        foundation::PropertyDictionary{{"CFBundleIdentifier", "app.dewdrop.bench"}, {"Config", "Bench"}},
+        foundation::PropertyList::Format::xml);
     foundation::PropertyList::writeFileAtomically(
-        extension / "Info.plist", foundation::PropertyDictionary{{"CFBundleShortVersionString", "1.0"}});
+        extension / "Info.plist", foundation::PropertyDictionary{{"CFBundleShortVersionString", "1.0"}},
+        foundation::PropertyList::Format::xml);
     foundation::PropertyList::writeFileAtomically(
         extension / "Config.plist",
         foundation::PropertyDictionary{
             {"Bench",
-             foundation::PropertyDictionary{{"awsBaseUrl", server->baseUrl()}, {"sslCertName", "backend"}}}});
+             foundation::PropertyDictionary{{"awsBaseUrl", server->baseUrl()}, {"sslCertName", "backend"}}}},
+        foundation::PropertyList::Format::xml);
     std::ofstream(extension / "backend.der", std::ios::binary) << leaf.der();
     setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
     setenv("SSL_CERT_FILE", anchors.path().c_str(), 1);

@@ -4,6 +4,7 @@
 
 #include "platform/widgethost/host/EntryRenderer.h"
 #include "widget/bundle/LockScreenWidgetBundle.h"
+#include "widget/timeline/PlantEntry.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>

@@ -39,10 +39,22 @@ graphics::TextLayout textLayout(const std::string& text, const Environment& envi
 } // namespace
 
 graphics::Size TextNode::sizeThatFits(ProposedSize proposal, const Environment& environment,
-                                      LayoutContext&) const {
+                                      LayoutContext& context) const {
+    const bool limitedWidth = isLimit(proposal.width);
+    if (limitedWidth || isLimit(proposal.height)) {
+        // Stacks ask a text many times; where the room holds the whole line
+        // (or has no width at all) the ideal size, measured once, answers.
+        const graphics::Size ideal = context.measure(*this, {}, environment);
+        const bool wideEnough = !limitedWidth || *proposal.width >= ideal.width;
+        const bool tallEnough = !isLimit(proposal.height) || *proposal.height >= ideal.height;
+        if (wideEnough && tallEnough)
+            return ideal;
+        if (limitedWidth && *proposal.width <= 0)
+            return {0, ideal.height};
+    }
     const auto used = textLayout(m_text, environment, proposal.width, proposal.height).usedRect();
     double width = used.width();
-    if (isLimit(proposal.width))
+    if (limitedWidth)
         width = std::min(width, std::max(0.0, *proposal.width));
     return {width, used.height()};
 }

@@ -23,7 +23,12 @@ void drawElement(const Element& element, RenderContext& context) {
     }
     if (attributes.clipShape)
         graphics.clip(attributes.clipShape->path(element.frame));
-    const bool layered = attributes.opacity < 1 || attributes.blendMode != BlendMode::normal;
+    // A leaf drawn whole and opaque blends the same drawn straight onto what
+    // lies below, without a layer of its own.
+    const bool leaf = element.children.empty() && attributes.opacity >= 1;
+    const bool layered = !leaf && (attributes.opacity < 1 || attributes.blendMode != BlendMode::normal);
+    if (leaf)
+        graphics.setBlendMode(attributes.blendMode);
     if (layered) {
         // The layer is composited with the blend mode in force when it began;
         // inside it, drawing is plain.
@@ -45,10 +50,18 @@ graphics::Image render(const Element& root, graphics::Size size, const RenderOpt
     return renderer.image([&](graphics::GraphicsContext& graphics) {
         if (options.backdrop)
             graphics.fill(graphics::Rect{{0, 0}, size}, *options.backdrop);
-        if (options.mask)
-            graphics.clip(options.mask->path(graphics::Rect{{0, 0}, size}));
         RenderContext context(graphics, options.assets.get());
+        if (!options.mask) {
+            drawElement(root, context);
+            return;
+        }
+        // Drawn whole, then cut once: cheaper than cutting every layer with a clip.
+        cairo_t* cairo = graphics.cairo();
+        cairo_push_group(cairo);
         drawElement(root, context);
+        cairo_pop_group_to_source(cairo);
+        options.mask->path(graphics::Rect{{0, 0}, size}).addTo(cairo);
+        cairo_fill(cairo);
     });
 }
 
