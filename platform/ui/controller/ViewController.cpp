@@ -25,11 +25,6 @@ std::shared_ptr<ViewController> ViewController::create() {
     return std::shared_ptr<ViewController>(new ViewController);
 }
 
-ViewController::~ViewController() {
-    for (const auto& child : m_children)
-        child->m_parent.reset();
-}
-
 const std::shared_ptr<View>& ViewController::view() {
     if (!m_view) {
         auto protector = std::static_pointer_cast<ViewController>(shared_from_this());

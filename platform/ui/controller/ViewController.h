@@ -39,7 +39,6 @@ public:
     using Completion = std::function<void()>;
 
     static std::shared_ptr<ViewController> create();
-    ~ViewController() override;
 
     // The view, loaded (loadView then viewDidLoad) on first use.
     const std::shared_ptr<View>& view();

@@ -19,6 +19,8 @@ std::optional<std::any> Object::perform(std::string_view selector, const Argumen
     auto method = SelectorTable::shared().resolve(*this, selector);
     if (!method)
         return std::nullopt;
+    // The operation may release the last other reference to the receiver.
+    auto protector = weak_from_this().lock();
     return (*method)(*this, arguments);
 }
 

@@ -54,11 +54,6 @@ std::shared_ptr<View> View::create(const graphics::Rect& frame) {
 View::View(std::shared_ptr<Layer> layer)
     : m_layer(std::move(layer)) {}
 
-View::~View() {
-    for (const auto& subview : m_subviews)
-        subview->m_superview.reset();
-}
-
 void View::attachLayer() {
     m_layer->setDelegate(std::static_pointer_cast<View>(shared_from_this()));
 }
@@ -94,15 +89,9 @@ void View::setFrame(const graphics::Rect& frame) {
                rect.origin.y + m_layer->anchorPoint().y * rect.size.height});
 }
 
-graphics::Rect View::bounds() const {
-    if (auto replaced = const_cast<View*>(this)->runReplacement(typeid(View), "bounds"))
-        return std::any_cast<graphics::Rect>(*replaced);
-    return m_layer->bounds();
-}
+graphics::Rect View::bounds() const { return m_layer->bounds(); }
 
 void View::setBounds(const graphics::Rect& bounds) {
-    if (runReplacement(typeid(View), "setBounds:", {bounds}))
-        return;
     const graphics::Rect old = m_layer->bounds();
     if (old == bounds)
         return;

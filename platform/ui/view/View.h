@@ -45,14 +45,14 @@ public:
     static constexpr double noIntrinsicMetric = -1;
 
     static std::shared_ptr<View> create(const graphics::Rect& frame = {});
-    ~View() override;
 
     const std::shared_ptr<Layer>& layer() const { return m_layer; }
 
     // Geometry. Setting the frame sets the bounds size and the centre.
     graphics::Rect frame() const;
     virtual void setFrame(const graphics::Rect& frame);
-    // Members that a library may replace class-wide under "bounds" / "setBounds:".
+    // Virtual, so that a subclass can offer them for class-wide replacement
+    // ("bounds", "setBounds:") by consulting the selector table first.
     virtual graphics::Rect bounds() const;
     virtual void setBounds(const graphics::Rect& bounds);
     graphics::Point center() const { return m_layer->position(); }
