@@ -1,6 +1,8 @@
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/controller/TabBarController.h"
+#include "platform/ui/event/NotificationCenter.h"
+#include "platform/ui/event/SystemNotifications.h"
 #include "platform/ui/system/Device.h"
 #include "platform/ui/window/Application.h"
 #include "platform/ui/window/Window.h"
@@ -217,4 +219,17 @@ TEST(Device, SystemVersionChecksCompareNumerically) {
         EXPECT_EQ(device.isSystemVersionAtLeast(15, 0), c.atLeast15) << c.version;
     }
     device.setSystemVersion(saved);
+}
+
+TEST(Device, OrientationChangesArePostedOnce) {
+    int posted = 0;
+    auto observation = NotificationCenter::defaultCenter().addObserver(
+        deviceOrientationDidChangeNotification, nullptr, [&](const Notification&) { ++posted; });
+    auto& device = Device::current();
+    const DeviceOrientation saved = device.orientation();
+    device.setOrientation(DeviceOrientation::landscapeLeft);
+    device.setOrientation(DeviceOrientation::landscapeLeft);
+    EXPECT_EQ(posted, 1);
+    device.setOrientation(saved);
+    EXPECT_EQ(posted, 2);
 }

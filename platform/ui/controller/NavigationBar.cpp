@@ -3,6 +3,8 @@
 #include "platform/ui/system/Device.h"
 #include "platform/ui/system/Screen.h"
 
+#include <algorithm>
+
 namespace ui {
 
 namespace {
@@ -87,9 +89,11 @@ void NavigationBar::setTitleTextAttributes(std::optional<graphics::TextAttribute
 void NavigationBar::layoutSubviews() {
     View::layoutSubviews();
     const graphics::Rect box = bounds();
-    m_background->setFrame(box);
+    // The background reaches up under the status bar, to the top of the superview.
+    const double above = std::max(0.0, frame().minY());
+    m_background->setFrame({box.minX(), box.minY() - above, box.width(), box.height() + above});
     // The line hangs just below the bar, one pixel high.
-    m_shadowLine->setFrame({0, box.height(), box.width(), 1 / Screen::main().scale()});
+    m_shadowLine->setFrame({0, box.height() + above, box.width(), 1 / Screen::main().scale()});
     applyLook();
 }
 

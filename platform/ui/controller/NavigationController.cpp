@@ -120,6 +120,7 @@ void NavigationController::layOutContent() {
     const graphics::Rect box = container->bounds();
     navigationBar()->setFrame(
         {box.minX(), box.minY() + container->safeAreaInsets().top, box.width(), NavigationBar::height});
+    navigationBar()->setNeedsLayout(); // its background follows its distance from the top
     if (auto top = topViewController(); top && top->isViewLoaded() && top->view()->superview() == container)
         top->view()->setFrame(box);
 }
