@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <coroutine>
 #include <exception>
 #include <optional>
@@ -8,9 +9,9 @@
 namespace zel {
 
 // A lazily started coroutine that yields one T to the one coroutine awaiting
-// it. Completion resumes the awaiting coroutine directly (symmetric
-// transfer), so a chain of operations that finish at once does not grow the
-// stack.
+// it. The awaiting coroutine starts it and, when it finishes at once, goes on
+// without being resumed from inside it, so a long chain of operations that
+// finish at once does not grow the stack whatever the optimisation level.
 //
 //     zel::Task<int> answer() { co_return 42; }
 //     zel::Task<int> twice() { co_return 2 * co_await answer(); }
@@ -23,15 +24,21 @@ public:
         std::optional<T> value;
         std::exception_ptr exception;
         std::coroutine_handle<> continuation;
+        // Set by whichever comes second of "the task finished" and "the
+        // awaiting coroutine is suspended"; that one resumes the other.
+        std::atomic<bool> handedOver{false};
 
         Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         auto final_suspend() noexcept {
             struct Resumer {
                 bool await_ready() noexcept { return false; }
-                std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> done) noexcept {
-                    const auto next = done.promise().continuation;
-                    return next ? next : std::noop_coroutine();
+                void await_suspend(std::coroutine_handle<promise_type> done) noexcept {
+                    promise_type& promise = done.promise();
+                    const std::coroutine_handle<> continuation = promise.continuation;
+                    // The awaiting coroutine may destroy this frame once resumed.
+                    if (promise.handedOver.exchange(true, std::memory_order_acq_rel))
+                        continuation.resume();
                 }
                 void await_resume() noexcept {}
             };
@@ -57,9 +64,13 @@ public:
     }
 
     bool await_ready() const noexcept { return false; }
-    std::coroutine_handle<> await_suspend(std::coroutine_handle<> awaiting) noexcept {
-        m_handle.promise().continuation = awaiting;
-        return m_handle;
+    // Runs the task up to its first real suspension; false (go on at once)
+    // when it has already finished.
+    bool await_suspend(std::coroutine_handle<> awaiting) {
+        promise_type& promise = m_handle.promise();
+        promise.continuation = awaiting;
+        m_handle.resume();
+        return !promise.handedOver.exchange(true, std::memory_order_acq_rel);
     }
     T await_resume() {
         if (m_handle.promise().exception)
