@@ -4,6 +4,7 @@
 #include "zelutils/foundation/text/UnicodeText.h"
 
 #include <algorithm>
+#include <string_view>
 #include <unicode/uchar.h>
 
 namespace zel {
@@ -15,44 +16,67 @@ ComparisonResult orderOf(int difference) {
     return difference > 0 ? ComparisonResult::descending : ComparisonResult::same;
 }
 
+// Code points of a text by index: ICU text, or ASCII bytes, which need
+// neither conversion nor normalisation.
+struct IcuCodePoints {
+    const icu::UnicodeString& text;
+    std::int32_t length() const { return text.length(); }
+    UChar32 at(std::int32_t index) const { return text.char32At(index); }
+    std::int32_t after(std::int32_t index) const { return text.moveIndex32(index, 1); }
+};
+
+struct AsciiCodePoints {
+    std::string_view text;
+    std::int32_t length() const { return std::int32_t(text.size()); }
+    UChar32 at(std::int32_t index) const { return UChar32(text[std::size_t(index)]); }
+    std::int32_t after(std::int32_t index) const { return index + 1; }
+};
+
 // The end of the run of decimal digits that starts at `index`.
-std::int32_t digitRunEnd(const icu::UnicodeString& text, std::int32_t index) {
-    while (index < text.length() && u_isdigit(text.char32At(index)))
-        index = text.moveIndex32(index, 1);
+template <typename Text> std::int32_t digitRunEnd(const Text& text, std::int32_t index) {
+    while (index < text.length() && u_isdigit(text.at(index)))
+        index = text.after(index);
     return index;
 }
 
 // Compares the digit runs [aStart, aEnd) and [bStart, bEnd) by value: leading
 // zeros skipped, then the longer run is larger, then digit by digit.
-int compareNumbers(const icu::UnicodeString& a, std::int32_t aStart, std::int32_t aEnd,
-                   const icu::UnicodeString& b, std::int32_t bStart, std::int32_t bEnd) {
-    auto skipZeros = [](const icu::UnicodeString& text, std::int32_t index, std::int32_t end) {
-        while (index < end && u_charDigitValue(text.char32At(index)) == 0)
-            index = text.moveIndex32(index, 1);
+template <typename Text>
+int compareNumbers(const Text& a, std::int32_t aStart, std::int32_t aEnd, const Text& b, std::int32_t bStart,
+                   std::int32_t bEnd) {
+    auto skipZeros = [](const Text& text, std::int32_t index, std::int32_t end) {
+        while (index < end && u_charDigitValue(text.at(index)) == 0)
+            index = text.after(index);
         return index;
+    };
+    auto digits = [](const Text& text, std::int32_t index, std::int32_t end) {
+        std::int32_t count = 0;
+        for (; index < end; index = text.after(index))
+            ++count;
+        return count;
     };
     aStart = skipZeros(a, aStart, aEnd);
     bStart = skipZeros(b, bStart, bEnd);
-    const std::int32_t aDigits = a.countChar32(aStart, aEnd - aStart);
-    const std::int32_t bDigits = b.countChar32(bStart, bEnd - bStart);
+    const std::int32_t aDigits = digits(a, aStart, aEnd);
+    const std::int32_t bDigits = digits(b, bStart, bEnd);
     if (aDigits != bDigits)
         return aDigits < bDigits ? -1 : 1;
     while (aStart < aEnd) {
-        const int difference = u_charDigitValue(a.char32At(aStart)) - u_charDigitValue(b.char32At(bStart));
+        const int difference = u_charDigitValue(a.at(aStart)) - u_charDigitValue(b.at(bStart));
         if (difference != 0)
             return difference;
-        aStart = a.moveIndex32(aStart, 1);
-        bStart = b.moveIndex32(bStart, 1);
+        aStart = a.after(aStart);
+        bStart = b.after(bStart);
     }
     return 0;
 }
 
-int compareNumerically(const icu::UnicodeString& a, const icu::UnicodeString& b) {
+template <typename Text> int compareNumerically(const Text& a, const Text& b) {
     std::int32_t i = 0;
     std::int32_t j = 0;
     while (i < a.length() && j < b.length()) {
-        const UChar32 x = a.char32At(i);
-        const UChar32 y = b.char32At(j);
+        const UChar32 x = a.at(i);
+        const UChar32 y = b.at(j);
         if (u_isdigit(x) && u_isdigit(y)) {
             const std::int32_t iEnd = digitRunEnd(a, i);
             const std::int32_t jEnd = digitRunEnd(b, j);
@@ -64,19 +88,31 @@ int compareNumerically(const icu::UnicodeString& a, const icu::UnicodeString& b)
         }
         if (x != y)
             return x < y ? -1 : 1;
-        i = a.moveIndex32(i, 1);
-        j = b.moveIndex32(j, 1);
+        i = a.after(i);
+        j = b.after(j);
     }
     return (i < a.length()) - (j < b.length());
+}
+
+bool isAscii(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 } // namespace
 
 ComparisonResult compare(const std::string& text, const std::string& other, CompareOptions options) {
+    // ASCII is its own decomposition: case and diacritic folding aside, it
+    // compares as it stands.
+    if (!contains(options, CompareOptions::caseInsensitive) &&
+        !contains(options, CompareOptions::diacriticInsensitive) && isAscii(text) && isAscii(other)) {
+        if (contains(options, CompareOptions::numeric))
+            return orderOf(compareNumerically(AsciiCodePoints{text}, AsciiCodePoints{other}));
+        return orderOf(text.compare(other));
+    }
     const auto a = detail::comparisonKey(detail::UnicodeText(text).utf16(), options);
     const auto b = detail::comparisonKey(detail::UnicodeText(other).utf16(), options);
     if (contains(options, CompareOptions::numeric))
-        return orderOf(compareNumerically(a, b));
+        return orderOf(compareNumerically(IcuCodePoints{a}, IcuCodePoints{b}));
     return orderOf(a.compareCodePointOrder(b));
 }
 
