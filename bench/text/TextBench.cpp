@@ -93,6 +93,15 @@ void rangesReference(benchmark::State& state) {
     setBytes(state, text.size());
 }
 
+// The search side of highlight: the occurrences as UTF-16 ranges.
+void highlightSearch(benchmark::State& state) {
+    const std::string& text = textOf(std::size_t(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(zel::utf16Ranges(text, "fern"));
+    setBytes(state, text.size());
+}
+
+// The whole highlight, attributes set on the attributed text included.
 void highlight(benchmark::State& state) {
     const std::string& text = textOf(std::size_t(state.range(0)));
     const graphics::AttributedString original(text, {.font = graphics::Font::systemFont(14)});
@@ -171,7 +180,10 @@ void versionSortReference(benchmark::State& state) {
 
 BENCHMARK(rangesOf)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(rangesReference)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
-BENCHMARK(highlight)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(highlightSearch)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
+// Setting attributes one range at a time costs the attributed text time in
+// proportion to its runs, so 8 MB takes longer than a benchmark run should.
+BENCHMARK(highlight)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(latexExplanation)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(latexReference)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(versionSort)->Arg(100000)->Arg(800000)->Unit(benchmark::kMillisecond);

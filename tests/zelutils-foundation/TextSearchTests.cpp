@@ -88,6 +88,13 @@ TEST(TextSearch, DiacriticInsensitiveIgnoresAccents) {
               (std::vector<std::string>{"r\u00e9sum\u00e9", "resume"}));
 }
 
+TEST(TextSearch, Utf16RangesCountCodeUnits) {
+    EXPECT_EQ(zel::utf16Ranges("\U0001F600 fern \u00e9 fern", "fern"),
+              (std::vector<zel::Utf16Range>{{3, 4}, {10, 4}}));
+    EXPECT_EQ(zel::utf16Ranges("aaaa", "aa"), (std::vector<zel::Utf16Range>{{0, 2}, {2, 2}}));
+    EXPECT_TRUE(zel::utf16Ranges("fern", "").empty());
+}
+
 struct Utf16Case {
     const char* text;
     PositionRange range;

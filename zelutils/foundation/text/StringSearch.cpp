@@ -43,13 +43,16 @@ std::optional<Position> lastIndexOf(const std::string& text, const std::string& 
     return indexOf(text, search, CompareOptions::backwards);
 }
 
-std::vector<PositionRange> ranges(const std::string& text, const std::string& search, CompareOptions options,
-                                  const std::optional<std::string>& locale) {
-    std::vector<PositionRange> found;
-    const detail::UnicodeText unicode(text);
+namespace {
+
+// The non-overlapping matches, left to right, as UTF-16 [start, end).
+std::vector<detail::TextSearcher::Match> matches(const detail::UnicodeText& unicode,
+                                                 const std::string& search, CompareOptions options,
+                                                 const std::optional<std::string>& locale) {
+    std::vector<detail::TextSearcher::Match> found;
     const detail::TextSearcher searcher(unicode, search, options, locale);
     std::int32_t start = 0;
-    while (found.empty() || found.back().upperBound != text.size()) {
+    while (found.empty() || found.back().second != unicode.utf16Length()) {
         const auto match = searcher.find(start, unicode.utf16Length());
         if (!match)
             break;
@@ -59,9 +62,29 @@ std::vector<PositionRange> ranges(const std::string& text, const std::string& se
             start = unicode.utf16().moveIndex32(match->second, 1);
             continue;
         }
-        found.push_back(toPositions(unicode, *match));
+        found.push_back(*match);
         start = match->second;
     }
+    return found;
+}
+
+} // namespace
+
+std::vector<PositionRange> ranges(const std::string& text, const std::string& search, CompareOptions options,
+                                  const std::optional<std::string>& locale) {
+    const detail::UnicodeText unicode(text);
+    std::vector<PositionRange> found;
+    for (const auto& match : matches(unicode, search, options, locale))
+        found.push_back(toPositions(unicode, match));
+    return found;
+}
+
+std::vector<Utf16Range> utf16Ranges(const std::string& text, const std::string& search,
+                                    CompareOptions options, const std::optional<std::string>& locale) {
+    const detail::UnicodeText unicode(text);
+    std::vector<Utf16Range> found;
+    for (const auto& [start, end] : matches(unicode, search, options, locale))
+        found.push_back({std::size_t(start), std::size_t(end - start)});
     return found;
 }
 

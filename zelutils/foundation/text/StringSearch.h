@@ -32,6 +32,12 @@ ZEL_API std::vector<PositionRange> ranges(const std::string& text, const std::st
                                           CompareOptions options = CompareOptions::none,
                                           const std::optional<std::string>& locale = std::nullopt);
 
+// The occurrences that `ranges` finds, in UTF-16 code units, converted in one
+// pass over the text.
+ZEL_API std::vector<Utf16Range> utf16Ranges(const std::string& text, const std::string& search,
+                                            CompareOptions options = CompareOptions::none,
+                                            const std::optional<std::string>& locale = std::nullopt);
+
 // `range` in UTF-16 code units; none when a bound falls inside a character's
 // encoding or past the end.
 ZEL_API std::optional<Utf16Range> nsRange(const std::string& text, PositionRange range);
