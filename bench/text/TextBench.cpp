@@ -181,9 +181,7 @@ void versionSortReference(benchmark::State& state) {
 BENCHMARK(rangesOf)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(rangesReference)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(highlightSearch)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
-// Setting attributes one range at a time costs the attributed text time in
-// proportion to its runs, so 8 MB takes longer than a benchmark run should.
-BENCHMARK(highlight)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(highlight)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(latexExplanation)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(latexReference)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(versionSort)->Arg(100000)->Arg(800000)->Unit(benchmark::kMillisecond);

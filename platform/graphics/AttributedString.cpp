@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace graphics {
 
@@ -82,6 +83,60 @@ void AttributedString::setAttributes(const TextAttributes& attributes, TextRange
 
 void AttributedString::addAttributes(const TextAttributes& attributes, TextRange range) {
     changeAttributes(range, [&](TextAttributes& current) { current.merge(attributes); });
+}
+
+void AttributedString::addAttributes(const TextAttributes& attributes, std::vector<TextRange> ranges) {
+    for (TextRange& range : ranges)
+        range = clamp(range);
+    std::erase_if(ranges, [](const TextRange& range) { return range.length == 0; });
+    if (ranges.empty())
+        return;
+    std::ranges::sort(ranges, {}, &TextRange::location);
+    // Merging overlaps first lets the sweep below move through runs and ranges
+    // together, each once: one range at a time would rebuild the runs k times.
+    std::vector<TextRange> cover{ranges.front()};
+    for (const TextRange& range : ranges) {
+        TextRange& last = cover.back();
+        if (range.location <= last.end())
+            last.length = std::max(last.end(), range.end()) - last.location;
+        else
+            cover.push_back(range);
+    }
+
+    std::vector<Run> result;
+    result.reserve(m_runs.size() + 2 * cover.size());
+    auto push = [&](std::size_t start, std::size_t end, const TextAttributes& pieceAttributes) {
+        if (!result.empty() && result.back().attributes == pieceAttributes)
+            result.back().range.length += end - start;
+        else
+            result.push_back({{start, end - start}, pieceAttributes});
+    };
+    std::size_t next = 0;
+    for (const Run& run : m_runs) {
+        std::size_t position = run.range.location;
+        const std::size_t runEnd = run.range.end();
+        std::optional<TextAttributes> merged;
+        while (position < runEnd) {
+            while (next < cover.size() && cover[next].end() <= position)
+                ++next;
+            if (next == cover.size() || cover[next].location >= runEnd) {
+                push(position, runEnd, run.attributes);
+                break;
+            }
+            if (cover[next].location > position) {
+                push(position, cover[next].location, run.attributes);
+                position = cover[next].location;
+            }
+            if (!merged) {
+                merged = run.attributes;
+                merged->merge(attributes);
+            }
+            const std::size_t stop = std::min(runEnd, cover[next].end());
+            push(position, stop, *merged);
+            position = stop;
+        }
+    }
+    m_runs = std::move(result);
 }
 
 void AttributedString::removeAttribute(TextAttributeKey key, TextRange range) {

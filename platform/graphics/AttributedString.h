@@ -57,6 +57,9 @@ public:
 
     void setAttributes(const TextAttributes& attributes, TextRange range);
     void addAttributes(const TextAttributes& attributes, TextRange range);
+    // The same as adding the attributes to each range in turn, in one pass over
+    // the runs: ranges may come in any order, overlap or touch.
+    void addAttributes(const TextAttributes& attributes, std::vector<TextRange> ranges);
     void removeAttribute(TextAttributeKey key, TextRange range);
     // The attributes at a unit, and the longest range around it that has the same.
     TextAttributes attributes(std::size_t index, TextRange* effectiveRange = nullptr) const;

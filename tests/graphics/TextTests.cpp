@@ -5,6 +5,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <utility>
+#include <vector>
 
 using namespace graphics;
 
@@ -256,6 +258,51 @@ TEST(AttributedString, RangesCountUtf16UnitsAroundAnEmoji) {
     EXPECT_EQ(text.string(), "Water Fern 💧");
     EXPECT_EQ(text.attributes(6, &effective).foregroundColor, Color::systemGreen());
     EXPECT_EQ(effective, (TextRange{6, 4}));
+}
+
+TEST(AttributedString, AddingToManyRangesEqualsAddingOneByOne) {
+    // Three runs, an emoji (units 6-7) inside the bold one.
+    auto base = [] {
+        AttributedString text("Water ", {.font = Font::systemFont(14)});
+        text.append(AttributedString("🌱 Fern", {.font = Font::boldSystemFont(14)}));
+        text.append(AttributedString(" and moss", {.foregroundColor = Color::blue()}));
+        return text;
+    };
+    const TextAttributes green{.foregroundColor = Color::systemGreen(),
+                               .underlineStyle = UnderlineStyle::single};
+    const std::vector<std::pair<const char*, std::vector<TextRange>>> cases = {
+        {"none", {}},
+        {"one inside a run", {{1, 2}}},
+        {"across the emoji and a run boundary", {{4, 5}}},
+        {"unsorted", {{14, 3}, {0, 2}, {8, 1}}},
+        {"overlapping", {{2, 5}, {4, 6}, {3, 1}}},
+        {"adjacent", {{0, 3}, {3, 3}, {6, 2}}},
+        {"touching run boundaries exactly", {{0, 6}, {13, 9}}},
+        {"empty and past the end", {{5, 0}, {18, 100}, {400, 2}}},
+        {"whole text twice", {{0, 22}, {0, 22}}},
+    };
+    for (const auto& [name, ranges] : cases) {
+        SCOPED_TRACE(name);
+        AttributedString oneByOne = base();
+        for (TextRange range : ranges)
+            oneByOne.addAttributes(green, range);
+        AttributedString bulk = base();
+        bulk.addAttributes(green, ranges);
+        EXPECT_EQ(bulk.runs(), oneByOne.runs());
+        EXPECT_EQ(bulk, oneByOne);
+    }
+
+    AttributedString spanning = base();
+    spanning.addAttributes(green, std::vector<TextRange>{{7, 2}, {4, 3}});
+    TextRange effective;
+    EXPECT_EQ(spanning.attributes(6, &effective).underlineStyle, UnderlineStyle::single);
+    EXPECT_EQ(effective, (TextRange{6, 3})); // the emoji and the space after it
+    EXPECT_EQ(spanning.attributes(4, &effective).font, Font::systemFont(14));
+    EXPECT_EQ(effective, (TextRange{4, 2}));
+
+    AttributedString empty;
+    empty.addAttributes(green, std::vector<TextRange>{{0, 3}});
+    EXPECT_TRUE(empty.runs().empty());
 }
 
 TEST(AttributedString, EditingKeepsRunsConsistent) {
