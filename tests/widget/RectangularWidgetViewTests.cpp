@@ -125,16 +125,18 @@ TEST(RectangularWidgetView, EachReminderShowsItsElementsAndTexts) {
         if (testCase.complete) {
             // Every identifier the case does not name is absent.
             for (const auto& identifier : allIdentifiers) {
-                if (!testCase.shown.contains(identifier) && identifier != "ContentView.text")
+                if (!testCase.shown.contains(identifier) && identifier != "ContentView.text") {
                     EXPECT_EQ(root.find(identifier), nullptr) << identifier << " present in\n"
                                                               << root.outline();
+                }
             }
         }
         EXPECT_EQ(root.find("ContentView.text"), nullptr) << "a single task shows no badge";
         const auto fraction = doneFraction(root);
         ASSERT_EQ(fraction.has_value(), testCase.expectedFraction.has_value());
-        if (fraction)
+        if (fraction) {
             EXPECT_NEAR(*fraction, *testCase.expectedFraction, 1e-9);
+        }
     }
 }
 
@@ -148,8 +150,9 @@ TEST(RectangularWidgetView, BadgeCountsTheFurtherPlantsUpToEight) {
         const Element root = layOutEntry(Tasks{.todayTasks = list(task("Fern", 7, 0), count)});
         const Element* text = root.find("ContentView.text");
         ASSERT_EQ(text != nullptr, badge.has_value()) << root.outline();
-        if (text)
+        if (text) {
             EXPECT_EQ(text->text, *badge);
+        }
         // The heading keeps the first plant's name; the icon and badge stay beside it.
         EXPECT_EQ(root.find("ContentView.title")->text, "Fern");
     }
