@@ -95,8 +95,7 @@ TEST_F(SelectorTableTest, NotificationCentreCallsObserversBySelectorAndBlock) {
     int blocks = 0;
     auto observation = center.addObserver(std::nullopt, nullptr, [&](const Notification&) { ++blocks; });
 
-    center.post(keyboardWillShowNotification, nullptr,
-                {{std::string(keyboardAnimationDurationUserInfoKey), 0.25}});
+    center.post(keyboardWillShowNotification, nullptr, {{keyboardAnimationDurationUserInfoKey, 0.25}});
     center.post(keyboardDidHideNotification);
     EXPECT_EQ(observer->notifications, 10);
     EXPECT_EQ(blocks, 2);

@@ -11,9 +11,8 @@ inline const NotificationName keyboardWillShowNotification = "KeyboardWillShowNo
 inline const NotificationName keyboardDidShowNotification = "KeyboardDidShowNotification";
 inline const NotificationName keyboardWillHideNotification = "KeyboardWillHideNotification";
 inline const NotificationName keyboardDidHideNotification = "KeyboardDidHideNotification";
-inline constexpr std::string_view keyboardFrameEndUserInfoKey = "KeyboardFrameEndUserInfoKey";
-inline constexpr std::string_view keyboardAnimationDurationUserInfoKey =
-    "KeyboardAnimationDurationUserInfoKey";
+inline const std::string keyboardFrameEndUserInfoKey = "KeyboardFrameEndUserInfoKey";
+inline const std::string keyboardAnimationDurationUserInfoKey = "KeyboardAnimationDurationUserInfoKey";
 
 // Posted by Device when its orientation changes.
 inline const NotificationName deviceOrientationDidChangeNotification =
