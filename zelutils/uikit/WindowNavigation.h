@@ -14,11 +14,10 @@ namespace zel {
 // is swapped with view animations switched off (so the new root's own layout
 // does not animate); the completion runs when the transition ends. Not
 // animated, the root is set at once and the completion is not run.
-ZEL_API void
-switchRootViewController(ui::Window& window, const std::shared_ptr<ui::ViewController>& controller,
-                         bool animated = true, double duration = 0.5,
-                         ui::AnimationOptions options = ui::AnimationOptions::transitionFlipFromLeft,
-                         std::function<void()> completion = {});
+ZEL_API void switchRootViewController(ui::Window& window,
+                                      const std::shared_ptr<ui::ViewController>& controller, bool animated,
+                                      double duration, ui::AnimationOptions options,
+                                      std::function<void()> completion);
 
 // Hides the window and detaches it from its scene.
 ZEL_API void dismiss(ui::Window& window);
