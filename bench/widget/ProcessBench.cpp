@@ -6,6 +6,7 @@
 //
 //     widget_process_bench [pairs]      (default 30)
 
+#include "ProcessRun.h"
 #include "platform/foundation/PropertyList.h"
 #include "platform/foundation/SettingsStore.h"
 #include "tools/loopback-https/CertificateAuthority.h"
@@ -26,51 +27,9 @@
 #include <unistd.h>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Run {
-    double milliseconds = 0;
-    double peakMegabytes = 0;
-    bool succeeded = false;
-};
-
-// Starts the program with its output on /dev/null and waits for it; the
-// child's resource usage gives its peak RSS.
-Run run(const std::vector<std::string>& arguments) {
-    std::vector<char*> argv;
-    for (const auto& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    Run result;
-    const auto start = std::chrono::steady_clock::now();
-    pid_t child = 0;
-    const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0)
-        return result;
-    int status = 0;
-    rusage usage{};
-    wait4(child, &status, 0, &usage);
-    result.milliseconds =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    result.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024.0;
-    result.succeeded = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    return result;
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const auto middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
 
 constexpr const char* body =
     R"({"watering":{"overdueTasks":[{"userPlantId":31,"name":"Pothos","intervalDays":5,"day":2}],)"
@@ -151,7 +110,7 @@ int main(int argc, char** argv) {
 
     // Warm the page cache for both programs and their libraries.
     for (int index = 0; index < 3; ++index) {
-        if (!run(widget).succeeded || !run(curl).succeeded) {
+        if (!bench::runProcess(widget).succeeded || !bench::runProcess(curl).succeeded) {
             std::fprintf(stderr, "a warm-up run failed (is curl installed?)\n");
             fs::remove_all(root);
             return 1;
@@ -161,13 +120,13 @@ int main(int argc, char** argv) {
     std::vector<double> ratios, widgetTimes, curlTimes, widgetPeaks, curlPeaks;
     int failures = 0;
     for (int index = 0; index < pairs; ++index) {
-        Run ours, theirs;
+        bench::ProcessRun ours, theirs;
         if (index % 2 == 0) {
-            ours = run(widget);
-            theirs = run(curl);
+            ours = bench::runProcess(widget);
+            theirs = bench::runProcess(curl);
         } else {
-            theirs = run(curl);
-            ours = run(widget);
+            theirs = bench::runProcess(curl);
+            ours = bench::runProcess(widget);
         }
         if (!ours.succeeded || !theirs.succeeded) {
             ++failures;
@@ -186,11 +145,13 @@ int main(int argc, char** argv) {
     }
     std::printf("pairs: %zu (failed: %d), TLS to %s\n", ratios.size(), failures, url.c_str());
     std::printf("Dewdrop timeline --render: median %.1f ms, peak RSS median %.1f MB (max %.1f MB)\n",
-                median(widgetTimes), median(widgetPeaks),
+                bench::median(widgetTimes), bench::median(widgetPeaks),
                 *std::max_element(widgetPeaks.begin(), widgetPeaks.end()));
     std::printf("curl:                      median %.1f ms, peak RSS median %.1f MB (max %.1f MB)\n",
-                median(curlTimes), median(curlPeaks), *std::max_element(curlPeaks.begin(), curlPeaks.end()));
-    std::printf("wall-time ratio Dewdrop / curl (median of pairs): %.2f\n", median(ratios));
-    std::printf("peak RSS ratio Dewdrop / curl (medians): %.2f\n", median(widgetPeaks) / median(curlPeaks));
+                bench::median(curlTimes), bench::median(curlPeaks),
+                *std::max_element(curlPeaks.begin(), curlPeaks.end()));
+    std::printf("wall-time ratio Dewdrop / curl (median of pairs): %.2f\n", bench::median(ratios));
+    std::printf("peak RSS ratio Dewdrop / curl (medians): %.2f\n",
+                bench::median(widgetPeaks) / bench::median(curlPeaks));
     return 0;
 }

@@ -24,7 +24,7 @@ public:
     bool isAnimating() const { return m_animating; }
 
     graphics::Size intrinsicContentSize() const override;
-    graphics::Size sizeThatFits(graphics::Size size) const override { return intrinsicContentSize(); }
+    graphics::Size sizeThatFits(graphics::Size) const override { return intrinsicContentSize(); }
     void draw(graphics::GraphicsContext& context, const graphics::Rect& rect) override;
 
 protected:
