@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -45,6 +46,79 @@ double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     const auto middle = values.size() / 2;
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+} // namespace bench
+
+namespace bench {
+
+std::vector<std::string> curlFetch(const std::string& caFile, const std::string& token,
+                                   const std::string& url) {
+    return {"curl",
+            "-s",
+            "-o",
+            "/dev/null",
+            "--fail",
+            "--cacert",
+            caFile,
+            "-H",
+            "accept: application/json",
+            "-H",
+            "Cache-Control: no-cache",
+            "-H",
+            "App-Version: 1.0",
+            "-H",
+            "Authorization: Bearer " + token,
+            url};
+}
+
+int compareSideBySide(const std::string& ourName, const std::vector<std::string>& ours,
+                      const std::vector<std::string>& theirs, int pairs) {
+    for (int index = 0; index < 3; ++index) {
+        if (!runProcess(ours).succeeded || !runProcess(theirs).succeeded) {
+            std::fprintf(stderr, "a warm-up run failed (is curl installed?)\n");
+            return 1;
+        }
+    }
+    std::vector<double> ratios, ourTimes, theirTimes, ourPeaks, theirPeaks;
+    int failures = 0;
+    for (int index = 0; index < pairs; ++index) {
+        ProcessRun mine, reference;
+        if (index % 2 == 0) {
+            mine = runProcess(ours);
+            reference = runProcess(theirs);
+        } else {
+            reference = runProcess(theirs);
+            mine = runProcess(ours);
+        }
+        if (!mine.succeeded || !reference.succeeded) {
+            ++failures;
+            continue;
+        }
+        ratios.push_back(mine.milliseconds / reference.milliseconds);
+        ourTimes.push_back(mine.milliseconds);
+        theirTimes.push_back(reference.milliseconds);
+        ourPeaks.push_back(mine.peakMegabytes);
+        theirPeaks.push_back(reference.peakMegabytes);
+    }
+    if (ratios.empty()) {
+        std::fprintf(stderr, "every pair failed\n");
+        return 1;
+    }
+    const std::string theirName = theirs.front();
+    const int width = static_cast<int>(std::max(ourName.size(), theirName.size())) + 1;
+    std::printf("pairs: %zu (failed: %d)\n", ratios.size(), failures);
+    std::printf("%-*s median %.1f ms, peak RSS median %.1f MB (max %.1f MB)\n", width,
+                (ourName + ":").c_str(), median(ourTimes), median(ourPeaks),
+                *std::max_element(ourPeaks.begin(), ourPeaks.end()));
+    std::printf("%-*s median %.1f ms, peak RSS median %.1f MB (max %.1f MB)\n", width,
+                (theirName + ":").c_str(), median(theirTimes), median(theirPeaks),
+                *std::max_element(theirPeaks.begin(), theirPeaks.end()));
+    std::printf("wall-time ratio %s / %s (median of pairs): %.2f\n", ourName.c_str(), theirName.c_str(),
+                median(ratios));
+    std::printf("peak RSS ratio %s / %s (medians): %.2f\n", ourName.c_str(), theirName.c_str(),
+                median(ourPeaks) / median(theirPeaks));
+    return 0;
 }
 
 } // namespace bench

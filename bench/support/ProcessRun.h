@@ -20,3 +20,19 @@ ProcessRun runProcess(const std::vector<std::string>& arguments);
 double median(std::vector<double> values);
 
 } // namespace bench
+
+namespace bench {
+
+// The curl command line that fetches `url` the way the widget does: the same
+// four headers, the given trust anchor, output discarded.
+std::vector<std::string> curlFetch(const std::string& caFile, const std::string& token,
+                                   const std::string& url);
+
+// Warms the page cache with three runs of each program, then runs them `pairs`
+// times side by side in alternating order and prints the median wall times,
+// the median of the per-pair ratios and both peak RSS figures. Returns the
+// process exit status: 0, or 1 when the warm-up or every pair failed.
+int compareSideBySide(const std::string& ourName, const std::vector<std::string>& ours,
+                      const std::vector<std::string>& theirs, int pairs);
+
+} // namespace bench

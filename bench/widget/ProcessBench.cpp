@@ -91,67 +91,10 @@ int main(int argc, char** argv) {
     const std::vector<std::string> widget{
         (extension / "Dewdrop").string(), "timeline", "--kind",
         "lockScreenRectangularWidget",    "--render", (root / "widget.png").string()};
-    const std::vector<std::string> curl{"curl",
-                                        "-s",
-                                        "-o",
-                                        "/dev/null",
-                                        "--fail",
-                                        "--cacert",
-                                        anchors.path(),
-                                        "-H",
-                                        "accept: application/json",
-                                        "-H",
-                                        "Cache-Control: no-cache",
-                                        "-H",
-                                        "App-Version: 1.0",
-                                        "-H",
-                                        "Authorization: Bearer " + token,
-                                        url};
+    const auto curl = bench::curlFetch(anchors.path(), token, url);
 
-    // Warm the page cache for both programs and their libraries.
-    for (int index = 0; index < 3; ++index) {
-        if (!bench::runProcess(widget).succeeded || !bench::runProcess(curl).succeeded) {
-            std::fprintf(stderr, "a warm-up run failed (is curl installed?)\n");
-            fs::remove_all(root);
-            return 1;
-        }
-    }
-
-    std::vector<double> ratios, widgetTimes, curlTimes, widgetPeaks, curlPeaks;
-    int failures = 0;
-    for (int index = 0; index < pairs; ++index) {
-        bench::ProcessRun ours, theirs;
-        if (index % 2 == 0) {
-            ours = bench::runProcess(widget);
-            theirs = bench::runProcess(curl);
-        } else {
-            theirs = bench::runProcess(curl);
-            ours = bench::runProcess(widget);
-        }
-        if (!ours.succeeded || !theirs.succeeded) {
-            ++failures;
-            continue;
-        }
-        ratios.push_back(ours.milliseconds / theirs.milliseconds);
-        widgetTimes.push_back(ours.milliseconds);
-        curlTimes.push_back(theirs.milliseconds);
-        widgetPeaks.push_back(ours.peakMegabytes);
-        curlPeaks.push_back(theirs.peakMegabytes);
-    }
+    std::printf("TLS to %s\n", url.c_str());
+    const int status = bench::compareSideBySide("Dewdrop timeline --render", widget, curl, pairs);
     fs::remove_all(root);
-    if (ratios.empty()) {
-        std::fprintf(stderr, "every pair failed\n");
-        return 1;
-    }
-    std::printf("pairs: %zu (failed: %d), TLS to %s\n", ratios.size(), failures, url.c_str());
-    std::printf("Dewdrop timeline --render: median %.1f ms, peak RSS median %.1f MB (max %.1f MB)\n",
-                bench::median(widgetTimes), bench::median(widgetPeaks),
-                *std::max_element(widgetPeaks.begin(), widgetPeaks.end()));
-    std::printf("curl:                      median %.1f ms, peak RSS median %.1f MB (max %.1f MB)\n",
-                bench::median(curlTimes), bench::median(curlPeaks),
-                *std::max_element(curlPeaks.begin(), curlPeaks.end()));
-    std::printf("wall-time ratio Dewdrop / curl (median of pairs): %.2f\n", bench::median(ratios));
-    std::printf("peak RSS ratio Dewdrop / curl (medians): %.2f\n",
-                bench::median(widgetPeaks) / bench::median(curlPeaks));
-    return 0;
+    return status;
 }
