@@ -105,8 +105,9 @@ TEST(TextFuzz, OperationsStayWithinTheTextOnArbitraryBytes) {
                 ASSERT_TRUE(zel::nsRange(text, range));
                 end = range.upperBound;
             }
-            if (const auto index = zel::indexOf(text, search, options))
+            if (const auto index = zel::indexOf(text, search, options)) {
                 ASSERT_LE(*index, text.size());
+            }
         }
         for (std::size_t offset = 0; offset <= text.size() + 1; ++offset)
             zel::nsRange(text, {offset, text.size()});
