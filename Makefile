@@ -3,7 +3,7 @@
 PRESET ?= default
 BUILD_DIR := build/$(PRESET)
 
-.PHONY: run test build configure bootstrap asan clean
+.PHONY: run test build configure bootstrap asan tsan clean
 
 run: build
 	scripts/run-demo $(BUILD_DIR)
@@ -13,6 +13,9 @@ test: build
 
 asan:
 	$(MAKE) test PRESET=asan
+
+tsan:
+	$(MAKE) test PRESET=tsan
 
 build: configure
 	cmake --build --preset $(PRESET)

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/foundation/Export.h"
+
+#include <expected>
+#include <filesystem>
+#include <string>
+
+namespace foundation {
+
+// Why a module or one of its symbols could not be had: the library asked for
+// and the loader's reason, ready for a log line or an error description.
+struct PLATFORM_API ModuleError {
+    std::string library;
+    std::string reason;
+
+    std::string description() const;
+    bool operator==(const ModuleError&) const = default;
+};
+
+// A shared object opened at run time. Heavy engines (the browser, the media
+// libraries) live in backend modules that a front library opens the first
+// time a caller needs them, so a process that never uses them never maps them.
+//
+//     static const auto engine = Module::openBeside(&someFunctionOfThisLibrary, "libplatform_web_webkit.so");
+//     if (!engine) return std::unexpected(engine.error());
+//     auto create = engine->symbol<Backend*()>("platform_web_create_backend");
+//
+// Closing the module (destroying the last owner) unmaps it; nothing taken from
+// it may be used afterwards.
+class PLATFORM_API Module {
+public:
+    // Opens `path` as given: a bare file name goes through the loader's search
+    // path, anything with a slash is taken as it stands.
+    static std::expected<Module, ModuleError> open(const std::filesystem::path& path);
+
+    // Opens `fileName` from the folder of the shared object that holds
+    // `anchor` (an address inside the calling library), so a front library
+    // finds its backend beside itself in the build tree and when installed,
+    // whatever the current directory or LD_LIBRARY_PATH.
+    static std::expected<Module, ModuleError> openBeside(const void* anchor, const std::string& fileName);
+
+    // The address of an exported symbol, typed as the caller declares it.
+    template <typename T>
+    std::expected<T*, ModuleError> symbol(const std::string& name) const {
+        auto address = rawSymbol(name);
+        if (!address)
+            return std::unexpected(address.error());
+        return reinterpret_cast<T*>(*address);
+    }
+
+    const std::filesystem::path& path() const { return m_path; }
+
+    Module(Module&& other) noexcept;
+    Module& operator=(Module&& other) noexcept;
+    Module(const Module&) = delete;
+    Module& operator=(const Module&) = delete;
+    ~Module();
+
+private:
+    Module(void* handle, std::filesystem::path path)
+        : m_handle(handle)
+        , m_path(std::move(path)) {}
+    std::expected<void*, ModuleError> rawSymbol(const std::string& name) const;
+
+    void* m_handle = nullptr;
+    std::filesystem::path m_path;
+};
+
+} // namespace foundation
