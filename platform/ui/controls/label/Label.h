@@ -14,7 +14,8 @@
 namespace ui {
 
 // A read-only text. Font and colour reset to their defaults (the 17-point
-// system font, the label colour) when set to none.
+// system font, the label colour) when set to none. An attributed text keeps
+// its own attributes; the label's fill in where it has none.
 //
 //     auto title = Label::create();
 //     title->setText("Water today");
@@ -37,31 +38,37 @@ public:
     const graphics::Color& textColor() const { return m_textColor; }
     void setTextColor(std::optional<graphics::Color> color);
     TextAlignment textAlignment() const { return m_textAlignment; }
-    void setTextAlignment(TextAlignment alignment) { m_textAlignment = alignment; }
+    void setTextAlignment(TextAlignment alignment);
     // 0 means as many lines as the text needs.
     int numberOfLines() const { return m_numberOfLines; }
-    void setNumberOfLines(int lines) { m_numberOfLines = lines; }
+    void setNumberOfLines(int lines);
     LineBreakMode lineBreakMode() const { return m_lineBreakMode; }
-    void setLineBreakMode(LineBreakMode mode) { m_lineBreakMode = mode; }
+    void setLineBreakMode(LineBreakMode mode);
 
     // Shrinking the font, down to minimumScaleFactor of its size, so the text fits the width.
     bool adjustsFontSizeToFitWidth() const { return m_adjustsFontSizeToFitWidth; }
-    void setAdjustsFontSizeToFitWidth(bool adjusts) { m_adjustsFontSizeToFitWidth = adjusts; }
+    void setAdjustsFontSizeToFitWidth(bool adjusts);
     double minimumScaleFactor() const { return m_minimumScaleFactor; }
-    void setMinimumScaleFactor(double factor) { m_minimumScaleFactor = factor; }
+    void setMinimumScaleFactor(double factor);
     BaselineAdjustment baselineAdjustment() const { return m_baselineAdjustment; }
-    void setBaselineAdjustment(BaselineAdjustment adjustment) { m_baselineAdjustment = adjustment; }
+    void setBaselineAdjustment(BaselineAdjustment adjustment);
 
     // The font size the text is drawn at in the current width: the font's size,
     // or smaller (not below the minimum scale) when shrinking is on and needed.
     double effectiveFontSize() const;
 
     graphics::Size sizeThatFits(graphics::Size size) const override;
+    // Draws the text vertically centred in the bounds, aligned, wrapped and cut
+    // after the number of lines, in the font shrunk to fit when that is on.
+    void draw(graphics::GraphicsContext& context, const graphics::Rect& rect) override;
 
 protected:
     Label();
 
 private:
+    // The text with the label's font, colour, alignment and line break mode
+    // wherever its own attributes do not say otherwise; fonts scaled by `fontScale`.
+    graphics::AttributedString styledText(const graphics::AttributedString& text, double fontScale) const;
     std::optional<std::string> m_text;
     std::optional<graphics::AttributedString> m_attributedText;
     graphics::Font m_font;

@@ -1,8 +1,47 @@
 #include "platform/ui/controls/text/TextField.h"
 
+#include "platform/graphics/GraphicsContext.h"
+#include "platform/graphics/TextLayout.h"
+
+#include <algorithm>
+
 namespace ui {
 
 namespace {
+
+// How far the text keeps from the left and right edges inside each border.
+double textInset(TextBorderStyle style) {
+    switch (style) {
+    case TextBorderStyle::none:
+        return 0;
+    case TextBorderStyle::line:
+    case TextBorderStyle::bezel:
+        return 3;
+    case TextBorderStyle::roundedRect:
+        return 7;
+    }
+    return 0;
+}
+
+void drawBorder(graphics::GraphicsContext& context, const graphics::Rect& area, TextBorderStyle style) {
+    graphics::StrokeStyle hairline;
+    hairline.lineWidth = style == TextBorderStyle::roundedRect ? 0.5 : 1;
+    const graphics::Rect edge = area.insetBy(hairline.lineWidth / 2, hairline.lineWidth / 2);
+    switch (style) {
+    case TextBorderStyle::none:
+        return;
+    case TextBorderStyle::line:
+        context.stroke(graphics::Path::rect(edge), graphics::Color::black(), hairline);
+        return;
+    case TextBorderStyle::bezel:
+        context.stroke(graphics::Path::rect(edge), graphics::Color::gray(), hairline);
+        return;
+    case TextBorderStyle::roundedRect:
+        context.fill(graphics::Path::roundedRect(edge, 5), graphics::Color::white());
+        context.stroke(graphics::Path::roundedRect(edge, 5), graphics::Color(0.8, 0.8, 0.8), hairline);
+        return;
+    }
+}
 
 bool shows(TextFieldViewMode mode, bool editing) {
     switch (mode) {
@@ -101,6 +140,69 @@ void TextField::layoutSubviews() {
         m_rightView->setFrame(
             {area.size.width - size.width, (area.size.height - size.height) / 2, size.width, size.height});
     }
+}
+
+void TextField::setText(std::optional<std::string> text) {
+    m_text = std::move(text);
+    setNeedsDisplay();
+}
+
+void TextField::setPlaceholder(std::optional<std::string> placeholder) {
+    m_placeholder = std::move(placeholder);
+    setNeedsDisplay();
+}
+
+void TextField::setTextColor(std::optional<graphics::Color> color) {
+    m_textColor = color;
+    setNeedsDisplay();
+}
+
+void TextField::setTextAlignment(TextAlignment alignment) {
+    m_textAlignment = alignment;
+    setNeedsDisplay();
+}
+
+void TextField::setBorderStyle(TextBorderStyle style) {
+    m_borderStyle = style;
+    setNeedsDisplay();
+}
+
+graphics::Rect TextField::textRect() const {
+    const graphics::Rect area = bounds();
+    const double inset = textInset(m_borderStyle);
+    double left = area.minX() + inset, right = area.maxX() - inset;
+    if (m_leftView && !m_leftView->isHidden())
+        left = std::max(left, m_leftView->frame().maxX());
+    if (m_rightView && !m_rightView->isHidden())
+        right = std::min(right, m_rightView->frame().minX());
+    return {left, area.minY(), std::max(0.0, right - left), area.height()};
+}
+
+void TextField::draw(graphics::GraphicsContext& context, const graphics::Rect&) {
+    drawBorder(context, bounds(), m_borderStyle);
+    const bool hasText = m_text && !m_text->empty();
+    const std::string& shown = hasText ? *m_text : m_placeholder.value_or(std::string{});
+    if (shown.empty())
+        return;
+    const graphics::Rect area = textRect();
+    graphics::Font font = m_font;
+    if (hasText && m_adjustsFontSizeToFitWidth && area.width() > 0) {
+        const double natural = graphics::AttributedString(shown, {.font = font}).size().width;
+        if (natural > area.width())
+            font = font.withSize(std::max(m_minimumFontSize, font.pointSize() * area.width() / natural));
+    }
+    const graphics::AttributedString text(
+        shown, {.font = font,
+                .foregroundColor = hasText ? m_textColor.value_or(graphics::Color::label())
+                                           : graphics::Color::placeholderText(),
+                .paragraphStyle = graphics::ParagraphStyle{.alignment = m_textAlignment}});
+    const graphics::TextLayout layout(text, {.size = {area.width(), 0},
+                                             .maximumNumberOfLines = 1,
+                                             .lineBreakMode = LineBreakMode::byTruncatingTail});
+    const graphics::Rect used = layout.usedRect();
+    graphics::GraphicsContext::StateSaver saved(context);
+    context.clip(area);
+    layout.draw(context, {area.minX(), area.minY() + (area.height() - used.height()) / 2 - used.minY()});
 }
 
 } // namespace ui

@@ -18,7 +18,8 @@ enum class TextBorderStyle { none, line, bezel, roundedRect };
 enum class TextFieldViewMode { never, whileEditing, unlessEditing, always };
 
 // A one-line editable text with a placeholder and optional overlay views at
-// either end. The delegate is a weak reference.
+// either end. The delegate is a weak reference. Without a colour of its own
+// the text is drawn in the label colour.
 class PLATFORM_API TextField : public Control {
 public:
     static constexpr double defaultFontSize = 17;
@@ -26,18 +27,18 @@ public:
     static std::shared_ptr<TextField> create(const graphics::Rect& frame = {});
 
     const std::optional<std::string>& text() const { return m_text; }
-    void setText(std::optional<std::string> text) { m_text = std::move(text); }
+    void setText(std::optional<std::string> text);
     const std::optional<std::string>& placeholder() const { return m_placeholder; }
-    void setPlaceholder(std::optional<std::string> placeholder) { m_placeholder = std::move(placeholder); }
+    void setPlaceholder(std::optional<std::string> placeholder);
     const graphics::Font& font() const { return m_font; }
     // None restores the default font.
     void setFont(std::optional<graphics::Font> font);
     const std::optional<graphics::Color>& textColor() const { return m_textColor; }
-    void setTextColor(std::optional<graphics::Color> color) { m_textColor = color; }
+    void setTextColor(std::optional<graphics::Color> color);
     TextAlignment textAlignment() const { return m_textAlignment; }
-    void setTextAlignment(TextAlignment alignment) { m_textAlignment = alignment; }
+    void setTextAlignment(TextAlignment alignment);
     TextBorderStyle borderStyle() const { return m_borderStyle; }
-    void setBorderStyle(TextBorderStyle style) { m_borderStyle = style; }
+    void setBorderStyle(TextBorderStyle style);
 
     bool adjustsFontSizeToFitWidth() const { return m_adjustsFontSizeToFitWidth; }
     void setAdjustsFontSizeToFitWidth(bool adjusts) { m_adjustsFontSizeToFitWidth = adjusts; }
@@ -68,7 +69,14 @@ public:
     // Ends editing; sends editingDidEnd.
     bool resignFirstResponder();
 
+    // The part of the bounds the text is drawn in: inside the border and
+    // beside the overlay views that show.
+    graphics::Rect textRect() const;
+
     void layoutSubviews() override;
+    // Draws the border, then the text, or the placeholder (in the placeholder
+    // colour) when there is no text, on one line vertically centred in textRect().
+    void draw(graphics::GraphicsContext& context, const graphics::Rect& rect) override;
 
 protected:
     TextField();

@@ -1,5 +1,6 @@
 #include "platform/ui/controls/text/TextView.h"
 
+#include "platform/graphics/TextLayout.h"
 #include "platform/ui/controls/label/TextMeasure.h"
 
 #include <algorithm>
@@ -74,6 +75,39 @@ void TextView::updateContentSize() {
     const graphics::Size text = measureText(m_text, font, width, m_textContainer->maximumNumberOfLines(),
                                             m_textContainer->lineBreakMode());
     setContentSize({viewSize.width, text.height + m_textContainerInset.top + m_textContainerInset.bottom});
+    setNeedsDisplay();
+}
+
+void TextView::setTextColor(std::optional<graphics::Color> color) {
+    m_textColor = color;
+    setNeedsDisplay();
+}
+
+void TextView::setTextAlignment(TextAlignment alignment) {
+    m_textAlignment = alignment;
+    setNeedsDisplay();
+}
+
+void TextView::draw(graphics::GraphicsContext& context, const graphics::Rect&) {
+    if (m_text.empty())
+        return;
+    // The view's font, colour and alignment where the text has none of its own.
+    const graphics::TextAttributes base{.font = m_font.value_or(graphics::Font::systemFont(fallbackFontSize)),
+                                        .foregroundColor = m_textColor.value_or(graphics::Color::label()),
+                                        .paragraphStyle =
+                                            graphics::ParagraphStyle{.alignment = m_textAlignment}};
+    graphics::AttributedString shown = m_attributedText
+                                           ? graphics::AttributedString(m_attributedText->utf16(), base)
+                                           : graphics::AttributedString(m_text, base);
+    if (m_attributedText) {
+        for (const auto& run : m_attributedText->runs())
+            shown.addAttributes(run.attributes, run.range);
+    }
+    const graphics::TextLayout layout(shown, {.size = m_textContainer->size(),
+                                              .lineFragmentPadding = m_textContainer->lineFragmentPadding(),
+                                              .maximumNumberOfLines = m_textContainer->maximumNumberOfLines(),
+                                              .lineBreakMode = m_textContainer->lineBreakMode()});
+    layout.draw(context, {m_textContainerInset.left, m_textContainerInset.top});
 }
 
 } // namespace ui

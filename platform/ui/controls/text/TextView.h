@@ -31,9 +31,9 @@ public:
     const std::optional<graphics::Font>& font() const { return m_font; }
     void setFont(std::optional<graphics::Font> font);
     const std::optional<graphics::Color>& textColor() const { return m_textColor; }
-    void setTextColor(std::optional<graphics::Color> color) { m_textColor = color; }
+    void setTextColor(std::optional<graphics::Color> color);
     TextAlignment textAlignment() const { return m_textAlignment; }
-    void setTextAlignment(TextAlignment alignment) { m_textAlignment = alignment; }
+    void setTextAlignment(TextAlignment alignment);
 
     bool isEditable() const { return m_editable; }
     void setEditable(bool editable) { m_editable = editable; }
@@ -54,6 +54,10 @@ public:
     // "setBounds:" (a replacement reaches these through `view.ScrollView::bounds()`).
     graphics::Rect bounds() const override;
     void setBounds(const graphics::Rect& bounds) override;
+
+    // Draws the text laid out in the text container, placed at the container
+    // inset in the content (so it scrolls with the content offset).
+    void draw(graphics::GraphicsContext& context, const graphics::Rect& rect) override;
 
 protected:
     TextView();

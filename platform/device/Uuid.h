@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/foundation/Export.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace device {
+
+// A universally unique identifier: 16 bytes, written in the canonical form of
+// 36 characters (upper-case hexadecimal digits in groups of 8-4-4-4-12).
+//
+//     std::string installation = device::Uuid::random().uuidString(); // "3F2B...-4..."
+class PLATFORM_API Uuid {
+public:
+    using Bytes = std::array<std::uint8_t, 16>;
+
+    // A new random identifier (version 4, from the system's random source).
+    static Uuid random();
+
+    explicit Uuid(const Bytes& bytes)
+        : m_bytes(bytes) {}
+
+    const Bytes& bytes() const { return m_bytes; }
+    std::string uuidString() const;
+
+    friend bool operator==(const Uuid&, const Uuid&) = default;
+
+private:
+    Bytes m_bytes;
+};
+
+} // namespace device
