@@ -11,7 +11,7 @@ namespace ui {
 namespace {
 
 // The buttons of the alert view send their taps here; the tag is the action's index.
-const bool installed = [] {
+const bool alertActionSelectorRegistered = [] {
     SelectorTable::shared().add<AlertController>(
         "alertActionTapped:", [](AlertController& alert, const Arguments& arguments) {
             const auto sender = argument<std::shared_ptr<Control>>(arguments, 0);
@@ -44,7 +44,6 @@ AlertController::AlertController(std::optional<std::string> title, std::optional
                                  AlertControllerStyle style)
     : m_message(std::move(message))
     , m_style(style) {
-    (void)installed;
     setTitle(std::move(title));
     setModalPresentationStyle(ModalPresentationStyle::overFullScreen);
 }

@@ -20,7 +20,7 @@ constexpr double gap = 8;
 constexpr double hairline = 0.5;
 
 graphics::Color boxColor() {
-    return {0.97, 0.97, 0.97, 0.98};
+    return {0.97, 0.97, 0.97};
 }
 
 graphics::Color dimColor() {
