@@ -17,6 +17,7 @@ std::optional<foundation::ModuleError> WebView::engineError() {
 
 std::shared_ptr<WebView> WebView::create(const graphics::Rect& frame, WebViewConfiguration configuration) {
     auto view = adopt(new WebView(std::move(configuration)));
+    view->startPage();
     view->setFrame(frame);
     return view;
 }
@@ -25,6 +26,10 @@ WebView::WebView(WebViewConfiguration configuration)
     : m_configuration(std::move(configuration)) {
     if (!m_configuration.userContentController)
         m_configuration.userContentController = UserContentController::create();
+}
+
+// Runs once the view is owned: adding a subview needs the owner.
+void WebView::startPage() {
     m_scrollView = ui::ScrollView::create();
     m_scrollView->setAutoresizingMask(ui::AutoresizingMask::flexibleWidth | ui::AutoresizingMask::flexibleHeight);
     addSubview(m_scrollView);

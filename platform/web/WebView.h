@@ -77,6 +77,7 @@ protected:
     explicit WebView(WebViewConfiguration configuration);
 
 private:
+    void startPage();
     void pageDidReceiveScriptMessage(const std::string& name, std::optional<ScriptValue> body) override;
     void pageDidFinishNavigation() override;
     void pageDidFailNavigation(const std::string& reason) override;
