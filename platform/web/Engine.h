@@ -52,7 +52,8 @@ public:
     virtual bool isLoading() const = 0;
     virtual std::string url() const = 0;
 
-    virtual void evaluateJavaScript(const std::string& script, std::function<void(ScriptResult)> completion) = 0;
+    virtual void evaluateJavaScript(const std::string& script,
+                                    std::function<void(ScriptResult)> completion) = 0;
     virtual void takeSnapshot(std::function<void(SnapshotResult)> completion) = 0;
 
     // The size of the page's viewport in points.

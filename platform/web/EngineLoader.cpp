@@ -5,7 +5,8 @@ namespace web {
 namespace {
 
 std::expected<engine::Engine*, foundation::ModuleError> openEngine() {
-    auto module = foundation::Module::openBeside(reinterpret_cast<const void*>(&sharedEngine), engine::moduleFileName);
+    auto module =
+        foundation::Module::openBeside(reinterpret_cast<const void*>(&sharedEngine), engine::moduleFileName);
     if (!module)
         return std::unexpected(module.error());
     auto create = module->symbol<engine::CreateEngineFunction>(engine::createEngineSymbol);

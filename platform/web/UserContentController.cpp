@@ -43,7 +43,8 @@ void UserContentController::removeAllScriptMessageHandlers() {
         removeScriptMessageHandler(name);
 }
 
-std::shared_ptr<ScriptMessageHandler> UserContentController::scriptMessageHandler(const std::string& name) const {
+std::shared_ptr<ScriptMessageHandler>
+UserContentController::scriptMessageHandler(const std::string& name) const {
     auto found = m_handlers.find(name);
     return found == m_handlers.end() ? nullptr : found->second;
 }
@@ -63,7 +64,9 @@ void UserContentController::attach(engine::Page& page) {
         page.registerScriptMessageHandler(name);
 }
 
-void UserContentController::detach(engine::Page& page) { std::erase(m_pages, &page); }
+void UserContentController::detach(engine::Page& page) {
+    std::erase(m_pages, &page);
+}
 
 void UserContentController::dispatch(const ScriptMessage& message) {
     // A protector: the handler may remove itself (or drop the last owner of

@@ -31,7 +31,8 @@ WebView::WebView(WebViewConfiguration configuration)
 // Runs once the view is owned: adding a subview needs the owner.
 void WebView::startPage() {
     m_scrollView = ui::ScrollView::create();
-    m_scrollView->setAutoresizingMask(ui::AutoresizingMask::flexibleWidth | ui::AutoresizingMask::flexibleHeight);
+    m_scrollView->setAutoresizingMask(ui::AutoresizingMask::flexibleWidth |
+                                      ui::AutoresizingMask::flexibleHeight);
     addSubview(m_scrollView);
 
     auto engine = sharedEngine();
@@ -71,7 +72,9 @@ void WebView::stopLoading() {
         m_page->stopLoading();
 }
 
-bool WebView::isLoading() const { return m_page && m_page->isLoading(); }
+bool WebView::isLoading() const {
+    return m_page && m_page->isLoading();
+}
 
 std::optional<std::string> WebView::url() const {
     if (!m_page)

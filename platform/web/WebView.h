@@ -35,7 +35,8 @@ namespace web {
 // last snapshot taken of it (see takeSnapshot), since the engine draws off screen.
 class PLATFORM_API WebView : public ui::View, private engine::PageClient {
 public:
-    static std::shared_ptr<WebView> create(const graphics::Rect& frame, WebViewConfiguration configuration = {});
+    static std::shared_ptr<WebView> create(const graphics::Rect& frame,
+                                           WebViewConfiguration configuration = {});
     ~WebView() override;
 
     // Why web views of this process show nothing; none when the engine runs.

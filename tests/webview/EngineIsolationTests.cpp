@@ -53,8 +53,8 @@ TEST(EngineIsolation, StartedDewdropMapsNoBrowserLibrary) {
     ASSERT_GE(child, 0);
     if (child == 0) {
         const std::string out = (folder.path() / "entry.png").string();
-        execl(DEWDROP_EXECUTABLE, DEWDROP_EXECUTABLE, "render", "--kind", "lockScreenRectangularWidget", "--entry",
-              pipe.c_str(), "--out", out.c_str(), static_cast<char*>(nullptr));
+        execl(DEWDROP_EXECUTABLE, DEWDROP_EXECUTABLE, "render", "--kind", "lockScreenRectangularWidget",
+              "--entry", pipe.c_str(), "--out", out.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
 

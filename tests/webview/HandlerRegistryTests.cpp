@@ -14,10 +14,14 @@ namespace {
 using AnyHandler = ZelAnyJSMessageHandler<GardenMessage>;
 using WateredHandler = ZelDecodableJSMessageHandler<GardenMessage, Watered>;
 
-foundation::Data bytes(std::string_view text) { return foundation::Data(text.begin(), text.end()); }
+foundation::Data bytes(std::string_view text) {
+    return foundation::Data(text.begin(), text.end());
+}
 
-std::shared_ptr<AnyHandler> recordingHandler(GardenMessage name, std::vector<std::optional<foundation::Data>>& calls) {
-    return AnyHandler::create(name, [&calls](const std::optional<foundation::Data>& data) { calls.push_back(data); });
+std::shared_ptr<AnyHandler> recordingHandler(GardenMessage name,
+                                             std::vector<std::optional<foundation::Data>>& calls) {
+    return AnyHandler::create(
+        name, [&calls](const std::optional<foundation::Data>& data) { calls.push_back(data); });
 }
 
 } // namespace
@@ -94,7 +98,8 @@ TEST(DecodableHandler, DecodesThePayloadOrReportsWhyNot) {
     const Case cases[] = {
         {"object", R"({"plant":"fern","amount":2})", Watered{"fern", 2}, ""},
         {"absent data", std::nullopt, std::nullopt, ""},
-        {"missing field", R"({"plant":"fern"})", std::nullopt, "\"Failed to decode data for message watered: "},
+        {"missing field", R"({"plant":"fern"})", std::nullopt,
+         "\"Failed to decode data for message watered: "},
         {"wrong type", R"({"plant":"fern","amount":"two"})", std::nullopt,
          "\"Failed to decode data for message watered: "},
         {"not JSON", "plant=fern", std::nullopt, "\"Failed to decode data for message watered: "},
@@ -130,6 +135,7 @@ TEST(DecodableHandler, ReportsUnderTheKeyItHasNow) {
     handler->setMessageKey("renamed \"key\"");
     testing::internal::CaptureStdout();
     handler->process(bytes("{}"));
-    EXPECT_EQ(testing::internal::GetCapturedStdout().rfind("\"Failed to decode data for message renamed \\\"key\\\": ", 0),
+    EXPECT_EQ(testing::internal::GetCapturedStdout().rfind(
+                  "\"Failed to decode data for message renamed \\\"key\\\": ", 0),
               0u);
 }

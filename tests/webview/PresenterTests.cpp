@@ -28,7 +28,9 @@ public:
             line += " " + name;
         calls.push_back(line);
     }
-    void removeMessageHandler(const std::vector<std::string>&) override { calls.push_back("removeMessageHandler"); }
+    void removeMessageHandler(const std::vector<std::string>&) override {
+        calls.push_back("removeMessageHandler");
+    }
 };
 
 class RecordingRouter : public WebViewRouterInterface {
@@ -64,7 +66,8 @@ public:
     std::shared_ptr<ZelJSMessageHandlerRegistry> registry() const override { return handlers; }
     void setupHandlers() override {
         handlers->registerHandler(ZelAnyJSMessageHandler<GardenMessage>::create(
-            GardenMessage::opened, [this](const std::optional<foundation::Data>& data) { received.push_back(data); }));
+            GardenMessage::opened,
+            [this](const std::optional<foundation::Data>& data) { received.push_back(data); }));
     }
 };
 
@@ -77,13 +80,15 @@ struct Screen {
 
     explicit Screen(std::optional<std::string> title = "Garden", bool withProvider = true) {
         provider->setupHandlers();
-        presenter = ZelWebViewPresenter::create(router, ZelWebViewInteractor::create(), view, std::move(title),
-                                                "https://example.com/garden",
+        presenter = ZelWebViewPresenter::create(router, ZelWebViewInteractor::create(), view,
+                                                std::move(title), "https://example.com/garden",
                                                 withProvider ? provider : nullptr, delegate);
     }
 };
 
-std::string text(const foundation::Data& data) { return std::string(data.begin(), data.end()); }
+std::string text(const foundation::Data& data) {
+    return std::string(data.begin(), data.end());
+}
 
 } // namespace
 
@@ -92,7 +97,8 @@ TEST(WebViewPresenter, ViewDidLoadStylesDecidesTheBarLoadsAndRegisters) {
     titled.presenter->viewDidLoad();
     EXPECT_EQ(titled.view->calls,
               (std::vector<std::string>{"prepareUI", "setNavigationBarHidden false", "setTitle Garden",
-                                        "loadWebView https://example.com/garden", "addMessageHandler opened ghost"}));
+                                        "loadWebView https://example.com/garden",
+                                        "addMessageHandler opened ghost"}));
 
     Screen untitled(std::nullopt, false);
     untitled.presenter->viewDidLoad();
@@ -130,7 +136,11 @@ TEST(WebViewPresenter, MessagesFindTheirHandlerOrTellTheDelegateWhy) {
         {"null", true, "opened", web::ScriptValue(nullptr), {}, std::optional<std::string>()},
         {"no body", true, "opened", std::nullopt, {}, std::optional<std::string>()},
         // An object holding text that is not UTF-8 cannot be written as JSON: the handler still runs.
-        {"unwritable object", true, "opened", web::ScriptValue{{"plant", "\xff\xfe"}}, {},
+        {"unwritable object",
+         true,
+         "opened",
+         web::ScriptValue{{"plant", "\xff\xfe"}},
+         {},
          std::optional<std::string>()},
         {"unknown name", true, "watered", object, {Error::messageNotFound}, std::nullopt},
         {"names compare exactly", true, "Opened", object, {Error::messageNotFound}, std::nullopt},

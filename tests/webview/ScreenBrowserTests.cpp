@@ -28,7 +28,8 @@ bool pinnedToAllEdges(ui::View& content, ui::View& page) {
         if (constraint->isActive() && constraint->constant() == 0)
             ++pinned;
     }
-    return pinned == 4 && !page.translatesAutoresizingMaskIntoConstraints() && page.frame() == content.bounds();
+    return pinned == 4 && !page.translatesAutoresizingMaskIntoConstraints() &&
+           page.frame() == content.bounds();
 }
 
 } // namespace
@@ -95,10 +96,13 @@ TEST_F(Screen, NoTitleHidesTheBarAndAnAddressThatIsNoneLoadsNothing) {
 TEST_F(Screen, CloseButtonDismissesAnimatedAndTheReleasedScreenEndsItsWebContent) {
     const auto before = webContentProcesses();
     std::optional<ScreenHost> host;
-    host.emplace("Watering", writePage(folder.path(), "guide.html",
-                                       "<!doctype html><html><body><script>"
-                                       "window.onload = function () { document.title = typeof window.webkit.messageHandlers.ping; };"
-                                       "</script></body></html>"));
+    host.emplace(
+        "Watering",
+        writePage(
+            folder.path(), "guide.html",
+            "<!doctype html><html><body><script>"
+            "window.onload = function () { document.title = typeof window.webkit.messageHandlers.ping; };"
+            "</script></body></html>"));
     // A script message handler is registered, as a screen with a provider has one.
     host->screen->addMessageHandler({"ping"});
     const auto& page = host->screen->webView();
@@ -118,7 +122,8 @@ TEST_F(Screen, CloseButtonDismissesAnimatedAndTheReleasedScreenEndsItsWebContent
     // Animated: the screen's view stays on while it slides away.
     EXPECT_NE(host->navigation->view()->superview(), nullptr);
     EXPECT_FALSE(host->navigation->view()->layer()->animationKeys().empty());
-    ASSERT_TRUE(runUntil([&] { return host->navigation->view()->superview() == nullptr; }, std::chrono::seconds(5)));
+    ASSERT_TRUE(
+        runUntil([&] { return host->navigation->view()->superview() == nullptr; }, std::chrono::seconds(5)));
 
     std::weak_ptr<zel::ZelWebViewController> screen = host->screen;
     testing::internal::CaptureStdout();

@@ -25,8 +25,8 @@ struct ScreenHost {
         home = ui::ViewController::create();
         window->setRootViewController(home);
         window->makeKeyAndVisible();
-        navigation = zel::ZelWebViewRouter::createModule(std::move(title), std::move(url), std::move(provider),
-                                                         delegate);
+        navigation = zel::ZelWebViewRouter::createModule(std::move(title), std::move(url),
+                                                         std::move(provider), delegate);
         screen = std::dynamic_pointer_cast<zel::ZelWebViewController>(navigation->viewControllers().front());
         home->present(navigation, false);
         screen->loadViewIfNeeded();

@@ -52,7 +52,9 @@ public:
 class RecordingDelegate : public zel::ZelWebViewPresenterDelegate {
 public:
     std::vector<zel::ZelWebViewConfigurationError> failures;
-    void didReceiveMessageFailed(zel::ZelWebViewConfigurationError error) override { failures.push_back(error); }
+    void didReceiveMessageFailed(zel::ZelWebViewConfigurationError error) override {
+        failures.push_back(error);
+    }
 };
 
 // The page reports, once everything has loaded, what the injected scripts did
@@ -95,12 +97,12 @@ protected:
     // Posts from the page's own script and waits until `arrived` holds.
     void post(const std::string& name, const std::string& body, const std::function<bool()>& arrived) {
         bool ran = false;
-        host->screen->webView()->evaluateJavaScript(
-            "window.webkit.messageHandlers." + name + ".postMessage(" + body + "); 0",
-            [&](const web::WebView::ScriptResult& result) {
-                EXPECT_TRUE(result.has_value()) << result.error();
-                ran = true;
-            });
+        host->screen->webView()->evaluateJavaScript("window.webkit.messageHandlers." + name +
+                                                        ".postMessage(" + body + "); 0",
+                                                    [&](const web::WebView::ScriptResult& result) {
+                                                        EXPECT_TRUE(result.has_value()) << result.error();
+                                                        ran = true;
+                                                    });
         ASSERT_TRUE(runUntil([&] { return ran && arrived(); })) << name << " " << body;
     }
 };
@@ -110,14 +112,16 @@ protected:
 TEST_F(ScriptBridge, BothScriptsRunInTheMainFrameOnly) {
     const auto& report = *provider->report;
     EXPECT_EQ(report["viewportCount"], 1);
-    EXPECT_EQ(report["viewport"], "width=device-width, initial-scale=1.0, maximum-scale=1.0, user-scalable=no");
+    EXPECT_EQ(report["viewport"],
+              "width=device-width, initial-scale=1.0, maximum-scale=1.0, user-scalable=no");
     EXPECT_EQ(report["userSelect"], "none");
     EXPECT_EQ(report["frameViewportCount"], 0);
     EXPECT_EQ(report["frameUserSelect"], "");
 }
 
 TEST_F(ScriptBridge, OnlyAnObjectBodyArrivesAsData) {
-    post("opened", "{plant: 'fern', amount: 2, tags: ['a', 'b'], pot: null}", [&] { return provider->opened.size() == 1; });
+    post("opened", "{plant: 'fern', amount: 2, tags: ['a', 'b'], pot: null}",
+         [&] { return provider->opened.size() == 1; });
     ASSERT_TRUE(provider->opened[0].has_value());
     const auto& data = *provider->opened[0];
     EXPECT_EQ(foundation::Json::parse(std::string(data.begin(), data.end())),

@@ -17,7 +17,8 @@ public:
     explicit ScriptMessageForwarder(std::weak_ptr<web::ScriptMessageHandler> target)
         : m_target(std::move(target)) {}
 
-    void userContentController(web::UserContentController& controller, const web::ScriptMessage& message) override {
+    void userContentController(web::UserContentController& controller,
+                               const web::ScriptMessage& message) override {
         if (auto target = m_target.lock())
             target->userContentController(controller, message);
     }

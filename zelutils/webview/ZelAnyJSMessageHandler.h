@@ -18,7 +18,8 @@ public:
     using Action = std::function<void(const std::optional<foundation::Data>&)>;
 
     static std::shared_ptr<ZelAnyJSMessageHandler> create(const Name& messageType, Action action) {
-        return std::shared_ptr<ZelAnyJSMessageHandler>(new ZelAnyJSMessageHandler(messageType, std::move(action)));
+        return std::shared_ptr<ZelAnyJSMessageHandler>(
+            new ZelAnyJSMessageHandler(messageType, std::move(action)));
     }
 
     std::string messageKey() const override { return m_messageKey; }

@@ -19,7 +19,8 @@ namespace zel {
 //     struct Watered { std::string plantId; int amount; };   // with a JsonCoding key table
 //     auto watered = ZelDecodableJSMessageHandler<GardenMessage, Watered>::create(
 //         GardenMessage::watered, [](const Watered& payload) { ... });
-template <ZelJSMessageName Name, typename Payload> class ZelDecodableJSMessageHandler : public ZelJSMessageHandler {
+template <ZelJSMessageName Name, typename Payload>
+class ZelDecodableJSMessageHandler : public ZelJSMessageHandler {
 public:
     using Action = std::function<void(const Payload&)>;
 
@@ -37,8 +38,8 @@ public:
         const std::string_view bytes(reinterpret_cast<const char*>(data->data()), data->size());
         auto payload = foundation::Json::decode<Payload>(bytes);
         if (!payload) {
-            foundation::printLine(foundation::debugQuoted("Failed to decode data for message " + messageKey() + ": " +
-                                                          payload.error().description()));
+            foundation::printLine(foundation::debugQuoted(
+                "Failed to decode data for message " + messageKey() + ": " + payload.error().description()));
             return;
         }
         if (m_action)

@@ -12,7 +12,8 @@ void ZelJSMessageHandlerRegistry::registerHandler(const std::shared_ptr<ZelJSMes
     m_handlers.insert_or_assign(handler->messageKey(), handler);
 }
 
-std::shared_ptr<ZelJSMessageHandler> ZelJSMessageHandlerRegistry::handlerForKey(const std::string& key) const {
+std::shared_ptr<ZelJSMessageHandler>
+ZelJSMessageHandlerRegistry::handlerForKey(const std::string& key) const {
     auto found = m_handlers.find(key);
     return found == m_handlers.end() ? nullptr : found->second;
 }

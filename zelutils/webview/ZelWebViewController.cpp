@@ -27,7 +27,9 @@ web::WebViewConfiguration makeConfiguration() {
     web::WebViewConfiguration configuration;
     for (const char* source : {ZelWebViewController::viewportScript, ZelWebViewController::noSelectionScript})
         configuration.userContentController->addUserScript(
-            {.source = source, .injectionTime = web::UserScript::InjectionTime::atDocumentEnd, .forMainFrameOnly = true});
+            {.source = source,
+             .injectionTime = web::UserScript::InjectionTime::atDocumentEnd,
+             .forMainFrameOnly = true});
     return configuration;
 }
 
@@ -45,12 +47,15 @@ ZelWebViewController::ZelWebViewController()
     scrollView->setBounces(false);
 }
 
-ZelWebViewController::~ZelWebViewController() { foundation::printLine("deinitialized:  #" + m_className); }
+ZelWebViewController::~ZelWebViewController() {
+    foundation::printLine("deinitialized:  #" + m_className);
+}
 
 void ZelWebViewController::viewDidLoad() {
     ui::ViewController::viewDidLoad();
     m_className = className();
-    foundation::printLine(foundation::debugQuoted("initialized: ") + " " + foundation::debugQuoted("#" + m_className));
+    foundation::printLine(foundation::debugQuoted("initialized: ") + " " +
+                          foundation::debugQuoted("#" + m_className));
     if (m_presenter)
         m_presenter->viewDidLoad();
 }
@@ -87,9 +92,13 @@ void ZelWebViewController::prepareUI() {
     m_webView->setNavigationDelegate(self);
 }
 
-void ZelWebViewController::setTitle(const std::string& title) { ui::ViewController::setTitle(title); }
+void ZelWebViewController::setTitle(const std::string& title) {
+    ui::ViewController::setTitle(title);
+}
 
-void ZelWebViewController::loadWebView(const std::string& urlString) { load(*m_webView, urlString); }
+void ZelWebViewController::loadWebView(const std::string& urlString) {
+    load(*m_webView, urlString);
+}
 
 void ZelWebViewController::setNavigationBarHidden(bool hidden) {
     if (auto navigation = navigationController())
@@ -99,8 +108,9 @@ void ZelWebViewController::setNavigationBarHidden(bool hidden) {
 void ZelWebViewController::addMessageHandler(const std::vector<std::string>& names) {
     if (!m_messageForwarder) {
         auto self = std::static_pointer_cast<ZelWebViewController>(shared_from_this());
-        m_messageForwarder = std::make_shared<ScriptMessageForwarder>(
-            std::weak_ptr<web::ScriptMessageHandler>(std::static_pointer_cast<web::ScriptMessageHandler>(self)));
+        m_messageForwarder =
+            std::make_shared<ScriptMessageForwarder>(std::weak_ptr<web::ScriptMessageHandler>(
+                std::static_pointer_cast<web::ScriptMessageHandler>(self)));
     }
     const auto& content = m_webView->configuration().userContentController;
     for (const auto& name : names)
@@ -113,7 +123,8 @@ void ZelWebViewController::removeMessageHandler(const std::vector<std::string>& 
         content->removeScriptMessageHandler(name);
 }
 
-void ZelWebViewController::userContentController(web::UserContentController&, const web::ScriptMessage& message) {
+void ZelWebViewController::userContentController(web::UserContentController&,
+                                                 const web::ScriptMessage& message) {
     // The handler the message reaches may dismiss and release the screen.
     auto protector = shared_from_this();
     if (m_presenter)

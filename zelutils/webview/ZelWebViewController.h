@@ -38,7 +38,9 @@ public:
 
     const std::shared_ptr<web::WebView>& webView() const { return m_webView; }
     const std::shared_ptr<ZelWebViewPresenterInterface>& presenter() const { return m_presenter; }
-    void setPresenter(std::shared_ptr<ZelWebViewPresenterInterface> presenter) { m_presenter = std::move(presenter); }
+    void setPresenter(std::shared_ptr<ZelWebViewPresenterInterface> presenter) {
+        m_presenter = std::move(presenter);
+    }
 
     void viewDidLoad() override;
 
@@ -51,7 +53,8 @@ public:
     void removeMessageHandler(const std::vector<std::string>& names) override;
 
     // A message the page posted under one of the registered names.
-    void userContentController(web::UserContentController& controller, const web::ScriptMessage& message) override;
+    void userContentController(web::UserContentController& controller,
+                               const web::ScriptMessage& message) override;
 
     // The close button's action.
     void dismissTapped();

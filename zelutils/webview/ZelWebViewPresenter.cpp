@@ -20,15 +20,14 @@ std::optional<foundation::Data> messageData(const std::optional<web::ScriptValue
 
 } // namespace
 
-std::shared_ptr<ZelWebViewPresenter>
-ZelWebViewPresenter::create(std::shared_ptr<WebViewRouterInterface> router,
-                            std::shared_ptr<ZelWebViewInteractorInterface> interactor,
-                            const std::shared_ptr<ZelWebViewInterface>& view, std::optional<std::string> title,
-                            std::string urlString, std::shared_ptr<ZelJSHandlerProvider> handlerProvider,
-                            const std::shared_ptr<ZelWebViewPresenterDelegate>& delegate) {
-    return std::shared_ptr<ZelWebViewPresenter>(new ZelWebViewPresenter(std::move(router), std::move(interactor), view,
-                                                                        std::move(title), std::move(urlString),
-                                                                        std::move(handlerProvider), delegate));
+std::shared_ptr<ZelWebViewPresenter> ZelWebViewPresenter::create(
+    std::shared_ptr<WebViewRouterInterface> router, std::shared_ptr<ZelWebViewInteractorInterface> interactor,
+    const std::shared_ptr<ZelWebViewInterface>& view, std::optional<std::string> title, std::string urlString,
+    std::shared_ptr<ZelJSHandlerProvider> handlerProvider,
+    const std::shared_ptr<ZelWebViewPresenterDelegate>& delegate) {
+    return std::shared_ptr<ZelWebViewPresenter>(
+        new ZelWebViewPresenter(std::move(router), std::move(interactor), view, std::move(title),
+                                std::move(urlString), std::move(handlerProvider), delegate));
 }
 
 ZelWebViewPresenter::ZelWebViewPresenter(std::shared_ptr<WebViewRouterInterface> router,
@@ -69,9 +68,12 @@ void ZelWebViewPresenter::viewDidLoad() {
         view->addMessageHandler(messagesToRegister());
 }
 
-void ZelWebViewPresenter::dismissTapped() { m_router->dismiss(); }
+void ZelWebViewPresenter::dismissTapped() {
+    m_router->dismiss();
+}
 
-void ZelWebViewPresenter::didReceiveMessage(const std::string& name, const std::optional<web::ScriptValue>& body) {
+void ZelWebViewPresenter::didReceiveMessage(const std::string& name,
+                                            const std::optional<web::ScriptValue>& body) {
     const auto names = messagesToRegister();
     if (std::find(names.begin(), names.end(), name) == names.end()) {
         report(ZelWebViewConfigurationError::messageNotFound);

@@ -15,12 +15,12 @@ namespace zel {
 // load when the view loads, and sends each page message to its handler.
 class ZEL_API ZelWebViewPresenter : public ZelWebViewPresenterInterface, public ZelWebViewInteractorOutput {
 public:
-    static std::shared_ptr<ZelWebViewPresenter> create(std::shared_ptr<WebViewRouterInterface> router,
-                                                       std::shared_ptr<ZelWebViewInteractorInterface> interactor,
-                                                       const std::shared_ptr<ZelWebViewInterface>& view,
-                                                       std::optional<std::string> title, std::string urlString,
-                                                       std::shared_ptr<ZelJSHandlerProvider> handlerProvider,
-                                                       const std::shared_ptr<ZelWebViewPresenterDelegate>& delegate);
+    static std::shared_ptr<ZelWebViewPresenter>
+    create(std::shared_ptr<WebViewRouterInterface> router,
+           std::shared_ptr<ZelWebViewInteractorInterface> interactor,
+           const std::shared_ptr<ZelWebViewInterface>& view, std::optional<std::string> title,
+           std::string urlString, std::shared_ptr<ZelJSHandlerProvider> handlerProvider,
+           const std::shared_ptr<ZelWebViewPresenterDelegate>& delegate);
 
     const std::shared_ptr<WebViewRouterInterface>& router() const { return m_router; }
     const std::shared_ptr<ZelWebViewInteractorInterface>& interactor() const { return m_interactor; }

@@ -22,7 +22,8 @@ ZelWebViewRouter::createModule(std::optional<std::string> title, std::string url
     return navigation;
 }
 
-std::shared_ptr<ZelWebViewRouter> ZelWebViewRouter::create(const std::shared_ptr<ui::NavigationController>& navigationController) {
+std::shared_ptr<ZelWebViewRouter>
+ZelWebViewRouter::create(const std::shared_ptr<ui::NavigationController>& navigationController) {
     return std::shared_ptr<ZelWebViewRouter>(new ZelWebViewRouter(navigationController));
 }
 

@@ -15,8 +15,8 @@ class ZelWebViewPresenter;
 
 // Assembles the web view screen and dismisses it.
 //
-//     auto screen = ZelWebViewRouter::createModule("Garden guide", "https://example.com/guide", provider, delegate);
-//     home->present(screen, true);   // the page loads when the screen's view loads
+//     auto screen = ZelWebViewRouter::createModule("Garden guide", "https://example.com/guide", provider,
+//     delegate); home->present(screen, true);   // the page loads when the screen's view loads
 class ZEL_API ZelWebViewRouter : public WebViewRouterInterface {
 public:
     // A navigation controller whose root is the screen, owned by the caller.
@@ -26,11 +26,14 @@ public:
                  std::shared_ptr<ZelJSHandlerProvider> handlerProvider,
                  const std::shared_ptr<ZelWebViewPresenterDelegate>& delegate);
 
-    static std::shared_ptr<ZelWebViewRouter> create(const std::shared_ptr<ui::NavigationController>& navigationController);
+    static std::shared_ptr<ZelWebViewRouter>
+    create(const std::shared_ptr<ui::NavigationController>& navigationController);
 
     std::shared_ptr<ZelWebViewPresenter> presenter() const { return m_presenter.lock(); }
     void setPresenter(const std::shared_ptr<ZelWebViewPresenter>& presenter) { m_presenter = presenter; }
-    std::shared_ptr<ui::NavigationController> navigationController() const { return m_navigationController.lock(); }
+    std::shared_ptr<ui::NavigationController> navigationController() const {
+        return m_navigationController.lock();
+    }
 
     // Dismisses the navigation controller, animated, if it still exists.
     void dismiss() override;

@@ -9,7 +9,9 @@ namespace {
 
 class WebKitEngine final : public Engine {
 public:
-    std::unique_ptr<Page> createPage(PageClient& client) override { return std::make_unique<WebKitPage>(client); }
+    std::unique_ptr<Page> createPage(PageClient& client) override {
+        return std::make_unique<WebKitPage>(client);
+    }
 };
 
 } // namespace

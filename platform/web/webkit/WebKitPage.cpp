@@ -11,9 +11,7 @@ namespace {
 
 // What a finished asynchronous call hands back to its caller. Dropped without
 // a call when the page has gone (its cancellable was cancelled).
-template <typename Result> struct PendingCall {
-    std::function<void(Result)> completion;
-};
+template <typename Result> struct PendingCall { std::function<void(Result)> completion; };
 
 bool wasCancelled(const GError* error) {
     return error && g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED);
@@ -35,7 +33,8 @@ struct WebKitPage::HandlerBinding {
 WebKitPage::WebKitPage(PageClient& client)
     : m_client(client) {
     m_contentManager = webkit_user_content_manager_new();
-    m_view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "user-content-manager", m_contentManager, nullptr));
+    m_view = WEBKIT_WEB_VIEW(
+        g_object_new(WEBKIT_TYPE_WEB_VIEW, "user-content-manager", m_contentManager, nullptr));
     m_window = gtk_offscreen_window_new();
     gtk_container_add(GTK_CONTAINER(m_window), GTK_WIDGET(m_view));
     m_cancellable = g_cancellable_new();
@@ -53,24 +52,30 @@ WebKitPage::~WebKitPage() {
         g_signal_handler_disconnect(m_contentManager, signal);
         webkit_user_content_manager_unregister_script_message_handler(m_contentManager, name.c_str());
     }
-    // Destroying the window destroys the view in it, which ends its web content process.
+    // Left alone, WebKit keeps a closed view's web content process around for
+    // a while in case it is wanted again; this page is gone for good, and so is its process.
+    webkit_web_view_terminate_web_process(m_view);
     gtk_widget_destroy(m_window);
     g_object_unref(m_contentManager);
     g_object_unref(m_cancellable);
 }
 
 void WebKitPage::addUserScript(const UserScript& script) {
-    WebKitUserScript* userScript = webkit_user_script_new(
-        script.source.c_str(),
-        script.forMainFrameOnly ? WEBKIT_USER_CONTENT_INJECT_TOP_FRAME : WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
-        script.injectionTime == UserScript::InjectionTime::atDocumentStart ? WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START
-                                                                           : WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_END,
-        nullptr, nullptr);
+    WebKitUserScript* userScript =
+        webkit_user_script_new(script.source.c_str(),
+                               script.forMainFrameOnly ? WEBKIT_USER_CONTENT_INJECT_TOP_FRAME
+                                                       : WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
+                               script.injectionTime == UserScript::InjectionTime::atDocumentStart
+                                   ? WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START
+                                   : WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_END,
+                               nullptr, nullptr);
     webkit_user_content_manager_add_script(m_contentManager, userScript);
     webkit_user_script_unref(userScript);
 }
 
-void WebKitPage::removeAllUserScripts() { webkit_user_content_manager_remove_all_scripts(m_contentManager); }
+void WebKitPage::removeAllUserScripts() {
+    webkit_user_content_manager_remove_all_scripts(m_contentManager);
+}
 
 bool WebKitPage::registerScriptMessageHandler(const std::string& name) {
     if (m_handlerSignals.contains(name))
@@ -94,7 +99,8 @@ void WebKitPage::unregisterScriptMessageHandler(const std::string& name) {
     webkit_user_content_manager_unregister_script_message_handler(m_contentManager, name.c_str());
 }
 
-void WebKitPage::scriptMessageReceived(WebKitUserContentManager*, WebKitJavascriptResult* result, gpointer data) {
+void WebKitPage::scriptMessageReceived(WebKitUserContentManager*, WebKitJavascriptResult* result,
+                                       gpointer data) {
     auto* binding = static_cast<HandlerBinding*>(data);
     JSCValue* value = webkit_javascript_result_get_js_value(result);
     binding->page->m_client.pageDidReceiveScriptMessage(binding->name, toScriptValue(value));
@@ -140,9 +146,13 @@ void WebKitPage::loadHTMLString(const std::string& html, const std::string& base
     webkit_web_view_load_html(m_view, html.c_str(), baseUrl.empty() ? nullptr : baseUrl.c_str());
 }
 
-void WebKitPage::stopLoading() { webkit_web_view_stop_loading(m_view); }
+void WebKitPage::stopLoading() {
+    webkit_web_view_stop_loading(m_view);
+}
 
-bool WebKitPage::isLoading() const { return webkit_web_view_is_loading(m_view); }
+bool WebKitPage::isLoading() const {
+    return webkit_web_view_is_loading(m_view);
+}
 
 std::string WebKitPage::url() const {
     const char* uri = webkit_web_view_get_uri(m_view);
@@ -166,8 +176,9 @@ gboolean WebKitPage::loadFailed(WebKitWebView*, WebKitLoadEvent, gchar*, GError*
     auto* page = static_cast<WebKitPage*>(data);
     page->m_failed = true;
     page->cancelTimeOut();
-    const std::string reason = page->m_timedOut ? std::string("The request timed out.")
-                                                : std::string(error && error->message ? error->message : "load failed");
+    const std::string reason = page->m_timedOut
+                                   ? std::string("The request timed out.")
+                                   : std::string(error && error->message ? error->message : "load failed");
     page->m_timedOut = false;
     page->m_client.pageDidFailNavigation(reason);
     // Let WebKit show its own error page.
@@ -181,7 +192,8 @@ void WebKitPage::evaluateJavaScript(const std::string& script, std::function<voi
         [](GObject* source, GAsyncResult* result, gpointer data) {
             std::unique_ptr<PendingCall<ScriptResult>> call(static_cast<PendingCall<ScriptResult>*>(data));
             GError* error = nullptr;
-            JSCValue* value = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, &error);
+            JSCValue* value =
+                webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, &error);
             if (wasCancelled(error)) {
                 g_error_free(error);
                 return;
@@ -202,9 +214,11 @@ void WebKitPage::takeSnapshot(std::function<void(SnapshotResult)> completion) {
     webkit_web_view_get_snapshot(
         m_view, WEBKIT_SNAPSHOT_REGION_VISIBLE, WEBKIT_SNAPSHOT_OPTIONS_NONE, m_cancellable,
         [](GObject* source, GAsyncResult* result, gpointer data) {
-            std::unique_ptr<PendingCall<SnapshotResult>> call(static_cast<PendingCall<SnapshotResult>*>(data));
+            std::unique_ptr<PendingCall<SnapshotResult>> call(
+                static_cast<PendingCall<SnapshotResult>*>(data));
             GError* error = nullptr;
-            cairo_surface_t* surface = webkit_web_view_get_snapshot_finish(WEBKIT_WEB_VIEW(source), result, &error);
+            cairo_surface_t* surface =
+                webkit_web_view_get_snapshot_finish(WEBKIT_WEB_VIEW(source), result, &error);
             if (wasCancelled(error)) {
                 g_error_free(error);
                 return;

@@ -40,7 +40,8 @@ private:
 
     static void loadChanged(WebKitWebView*, WebKitLoadEvent event, gpointer self);
     static gboolean loadFailed(WebKitWebView*, WebKitLoadEvent, gchar* uri, GError* error, gpointer self);
-    static void scriptMessageReceived(WebKitUserContentManager*, WebKitJavascriptResult* result, gpointer binding);
+    static void scriptMessageReceived(WebKitUserContentManager*, WebKitJavascriptResult* result,
+                                      gpointer binding);
     static gboolean loadTimedOut(gpointer self);
 
     void cancelTimeOut();
