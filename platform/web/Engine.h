@@ -1,0 +1,77 @@
+#pragma once
+
+// The interface between the web view (platform_web) and the browser engine's
+// module, which the web view opens on first use. Both sides are built by the
+// same compiler from this header; the module includes nothing else of
+// platform_web and links none of it.
+
+#include "platform/web/ScriptValue.h"
+#include "platform/web/UserScript.h"
+
+#include <expected>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+typedef struct _cairo_surface cairo_surface_t;
+
+namespace web::engine {
+
+// What a page tells its owner. Called on the main thread, from the GLib main
+// context the run loop iterates.
+class PageClient {
+public:
+    virtual ~PageClient() = default;
+
+    virtual void pageDidReceiveScriptMessage(const std::string& name, std::optional<ScriptValue> body) = 0;
+    virtual void pageDidFinishNavigation() = 0;
+    virtual void pageDidFailNavigation(const std::string& reason) = 0;
+};
+
+// One browser view of the engine, drawn off screen. Destroying it destroys
+// the engine's view and ends its web content process; completions still
+// pending are dropped.
+class Page {
+public:
+    using ScriptResult = std::expected<std::optional<ScriptValue>, std::string>;
+    // A new reference to an image surface of the visible page, or the reason there is none.
+    using SnapshotResult = std::expected<cairo_surface_t*, std::string>;
+
+    virtual ~Page() = default;
+
+    virtual void addUserScript(const UserScript& script) = 0;
+    virtual void removeAllUserScripts() = 0;
+    // False when a handler is registered under the name already.
+    virtual bool registerScriptMessageHandler(const std::string& name) = 0;
+    virtual void unregisterScriptMessageHandler(const std::string& name) = 0;
+
+    virtual void load(const std::string& url, double timeoutSeconds, bool ignoreLocalCache) = 0;
+    virtual void loadHTMLString(const std::string& html, const std::string& baseUrl) = 0;
+    virtual void stopLoading() = 0;
+    virtual bool isLoading() const = 0;
+    virtual std::string url() const = 0;
+
+    virtual void evaluateJavaScript(const std::string& script,
+                                    std::function<void(ScriptResult)> completion) = 0;
+    virtual void takeSnapshot(std::function<void(SnapshotResult)> completion) = 0;
+
+    // The size of the page's viewport in points.
+    virtual void setSize(int width, int height) = 0;
+};
+
+// The engine: one per process, for the life of the process.
+class Engine {
+public:
+    virtual ~Engine() = default;
+
+    virtual std::unique_ptr<Page> createPage(PageClient& client) = 0;
+};
+
+// The module's one entry point: the engine, or the reason it cannot run (no
+// display, for one). Called once, on the main thread.
+using CreateEngineFunction = std::expected<Engine*, std::string>();
+inline constexpr const char* createEngineSymbol = "platform_web_create_engine";
+inline constexpr const char* moduleFileName = "libplatform_web_webkit.so";
+
+} // namespace web::engine

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/foundation/Module.h"
+#include "platform/web/Engine.h"
+
+#include <expected>
+
+namespace web {
+
+// The browser engine of the process: its module opened beside this library
+// and started the first time it is asked for, on the main thread. The answer
+// (the engine, or why there is none) is kept for the life of the process.
+std::expected<engine::Engine*, foundation::ModuleError> sharedEngine();
+
+} // namespace web

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/web/ScriptMessage.h"
+
+namespace web {
+
+class UserContentController;
+
+// Receives the messages a page posts under the names it was added for (see
+// UserContentController::add). Called on the main thread.
+class ScriptMessageHandler {
+public:
+    virtual ~ScriptMessageHandler() = default;
+
+    virtual void userContentController(UserContentController& controller, const ScriptMessage& message) = 0;
+};
+
+} // namespace web

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/foundation/Export.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace web {
+
+// An absolute address (RFC 3986: a scheme, then what the scheme needs),
+// parsed strictly: a text with spaces, stray percent signs or other
+// characters that do not form an address is none.
+class PLATFORM_API Url {
+public:
+    static std::optional<Url> parse(std::string_view text);
+
+    const std::string& absoluteString() const { return m_text; }
+    const std::string& scheme() const { return m_scheme; }
+
+    bool operator==(const Url&) const = default;
+
+private:
+    Url(std::string text, std::string scheme)
+        : m_text(std::move(text))
+        , m_scheme(std::move(scheme)) {}
+
+    std::string m_text;
+    std::string m_scheme;
+};
+
+} // namespace web

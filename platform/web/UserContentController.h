@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/foundation/Export.h"
+#include "platform/web/ScriptMessageHandler.h"
+#include "platform/web/UserScript.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace web {
+
+namespace engine {
+class Page;
+}
+
+// The scripts a web view runs in its pages and the handlers of the messages
+// its pages post. A handler is held strongly until it is removed by name.
+//
+//     auto content = UserContentController::create();
+//     content->addUserScript({"document.body.dataset.native = 'yes';"});
+//     content->add(handler, "ready");      // pages post window.webkit.messageHandlers.ready.postMessage(...)
+//     content->removeScriptMessageHandler("ready");
+class PLATFORM_API UserContentController : public std::enable_shared_from_this<UserContentController> {
+public:
+    static std::shared_ptr<UserContentController> create();
+
+    void addUserScript(const UserScript& script);
+    void removeAllUserScripts();
+    const std::vector<UserScript>& userScripts() const { return m_userScripts; }
+
+    // Adds `handler` for the messages posted under `name`; false (and no
+    // change) when a handler is registered under that name already.
+    bool add(std::shared_ptr<ScriptMessageHandler> handler, const std::string& name);
+    void removeScriptMessageHandler(const std::string& name);
+    void removeAllScriptMessageHandlers();
+    std::shared_ptr<ScriptMessageHandler> scriptMessageHandler(const std::string& name) const;
+    // The names with a handler, in text order.
+    std::vector<std::string> scriptMessageHandlerNames() const;
+
+    // Kept in step by the web views that use this controller.
+    void attach(engine::Page& page);
+    void detach(engine::Page& page);
+    // Hands a message that arrived from a page to its handler, if any.
+    void dispatch(const ScriptMessage& message);
+
+    UserContentController(const UserContentController&) = delete;
+    UserContentController& operator=(const UserContentController&) = delete;
+
+private:
+    UserContentController() = default;
+
+    std::vector<UserScript> m_userScripts;
+    std::map<std::string, std::shared_ptr<ScriptMessageHandler>, std::less<>> m_handlers;
+    std::vector<engine::Page*> m_pages;
+};
+
+} // namespace web

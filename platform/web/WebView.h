@@ -1,0 +1,95 @@
+#pragma once
+
+#include "platform/foundation/Export.h"
+#include "platform/foundation/Module.h"
+#include "platform/graphics/Image.h"
+#include "platform/ui/controls/scroll/ScrollView.h"
+#include "platform/ui/view/View.h"
+#include "platform/web/Engine.h"
+#include "platform/web/NavigationDelegate.h"
+#include "platform/web/UrlRequest.h"
+#include "platform/web/WebViewConfiguration.h"
+
+#include <expected>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace web {
+
+// A view that shows web pages with the browser engine (WebKitGTK, opened on
+// first use and driven by the main run loop), runs the configuration's user
+// scripts in them and hands the messages they post to the configuration's
+// script message handlers.
+//
+//     web::WebViewConfiguration configuration;
+//     configuration.userContentController->add(handler, "ready");
+//     auto page = web::WebView::create({0, 0, 390, 700}, configuration);
+//     page->loadHTMLString("<script>webkit.messageHandlers.ready.postMessage({ok: true})</script>", "");
+//     RunLoop::main().runUntil([&] { return received; }, std::chrono::seconds(10));
+//
+// The engine needs a display (an X server such as Xvfb). Without one, or
+// without its module, a web view is created all the same and stays empty:
+// engineError() says why. The interface platform draws a web view as the
+// last snapshot taken of it (see takeSnapshot), since the engine draws off screen.
+class PLATFORM_API WebView : public ui::View, private engine::PageClient {
+public:
+    static std::shared_ptr<WebView> create(const graphics::Rect& frame,
+                                           WebViewConfiguration configuration = {});
+    ~WebView() override;
+
+    // Why web views of this process show nothing; none when the engine runs.
+    static std::optional<foundation::ModuleError> engineError();
+
+    const WebViewConfiguration& configuration() const { return m_configuration; }
+    // Scroll indicators and bouncing of the page.
+    const std::shared_ptr<ui::ScrollView>& scrollView() const { return m_scrollView; }
+
+    std::shared_ptr<NavigationDelegate> navigationDelegate() const { return m_navigationDelegate.lock(); }
+    // Held weakly.
+    void setNavigationDelegate(const std::shared_ptr<NavigationDelegate>& delegate) {
+        m_navigationDelegate = delegate;
+    }
+
+    // Starts loading; the outcome goes to the navigation delegate.
+    void load(const UrlRequest& request);
+    // Shows the text as an HTML document whose relative addresses resolve against `baseUrl`.
+    void loadHTMLString(const std::string& html, const std::optional<Url>& baseUrl = std::nullopt);
+    void stopLoading();
+    bool isLoading() const;
+    // The address of the page shown or being loaded, if any.
+    std::optional<std::string> url() const;
+
+    using ScriptResult = engine::Page::ScriptResult;
+    // Runs a script in the page's main frame; the completion gets its result
+    // (none for undefined) or the script's error.
+    void evaluateJavaScript(const std::string& script, std::function<void(ScriptResult)> completion = {});
+
+    // The visible part of the page as the engine draws it, at one pixel per
+    // point. The web view keeps it and is drawn with it from then on.
+    void takeSnapshot(std::function<void(std::expected<graphics::Image, std::string>)> completion);
+    const std::optional<graphics::Image>& lastSnapshot() const { return m_lastSnapshot; }
+
+    void layoutSubviews() override;
+    void draw(graphics::GraphicsContext& context, const graphics::Rect& rect) override;
+
+protected:
+    explicit WebView(WebViewConfiguration configuration);
+
+private:
+    void startPage();
+    void pageDidReceiveScriptMessage(const std::string& name, std::optional<ScriptValue> body) override;
+    void pageDidFinishNavigation() override;
+    void pageDidFailNavigation(const std::string& reason) override;
+
+    WebViewConfiguration m_configuration;
+    std::shared_ptr<ui::ScrollView> m_scrollView;
+    std::weak_ptr<NavigationDelegate> m_navigationDelegate;
+    std::unique_ptr<engine::Page> m_page;
+    std::optional<graphics::Image> m_lastSnapshot;
+    int m_pageWidth = 0;
+    int m_pageHeight = 0;
+};
+
+} // namespace web

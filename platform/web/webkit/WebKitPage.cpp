@@ -1,0 +1,242 @@
+#include "platform/web/webkit/WebKitPage.h"
+
+#include "platform/web/webkit/ScriptValueConversion.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace web::engine {
+
+namespace {
+
+// What a finished asynchronous call hands back to its caller. Dropped without
+// a call when the page has gone (its cancellable was cancelled).
+template <typename Result> struct PendingCall { std::function<void(Result)> completion; };
+
+bool wasCancelled(const GError* error) {
+    return error && g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED);
+}
+
+std::string describe(GError* error, const char* fallback) {
+    std::string text = error && error->message ? error->message : fallback;
+    g_clear_error(&error);
+    return text;
+}
+
+} // namespace
+
+struct WebKitPage::HandlerBinding {
+    WebKitPage* page;
+    std::string name;
+};
+
+WebKitPage::WebKitPage(PageClient& client)
+    : m_client(client) {
+    m_contentManager = webkit_user_content_manager_new();
+    m_view = WEBKIT_WEB_VIEW(
+        g_object_new(WEBKIT_TYPE_WEB_VIEW, "user-content-manager", m_contentManager, nullptr));
+    m_window = gtk_offscreen_window_new();
+    gtk_container_add(GTK_CONTAINER(m_window), GTK_WIDGET(m_view));
+    m_cancellable = g_cancellable_new();
+    g_signal_connect(m_view, "load-changed", G_CALLBACK(loadChanged), this);
+    g_signal_connect(m_view, "load-failed", G_CALLBACK(loadFailed), this);
+    setSize(1, 1);
+    gtk_widget_show_all(m_window);
+}
+
+WebKitPage::~WebKitPage() {
+    cancelTimeOut();
+    g_cancellable_cancel(m_cancellable);
+    g_signal_handlers_disconnect_by_data(m_view, this);
+    for (const auto& [name, signal] : m_handlerSignals) {
+        g_signal_handler_disconnect(m_contentManager, signal);
+        webkit_user_content_manager_unregister_script_message_handler(m_contentManager, name.c_str());
+    }
+    // Left alone, WebKit keeps a closed view's web content process around for
+    // a while in case it is wanted again; this page is gone for good, and so is its process.
+    webkit_web_view_terminate_web_process(m_view);
+    gtk_widget_destroy(m_window);
+    g_object_unref(m_contentManager);
+    g_object_unref(m_cancellable);
+}
+
+void WebKitPage::addUserScript(const UserScript& script) {
+    WebKitUserScript* userScript =
+        webkit_user_script_new(script.source.c_str(),
+                               script.forMainFrameOnly ? WEBKIT_USER_CONTENT_INJECT_TOP_FRAME
+                                                       : WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
+                               script.injectionTime == UserScript::InjectionTime::atDocumentStart
+                                   ? WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START
+                                   : WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_END,
+                               nullptr, nullptr);
+    webkit_user_content_manager_add_script(m_contentManager, userScript);
+    webkit_user_script_unref(userScript);
+}
+
+void WebKitPage::removeAllUserScripts() {
+    webkit_user_content_manager_remove_all_scripts(m_contentManager);
+}
+
+bool WebKitPage::registerScriptMessageHandler(const std::string& name) {
+    if (m_handlerSignals.contains(name))
+        return false;
+    if (!webkit_user_content_manager_register_script_message_handler(m_contentManager, name.c_str()))
+        return false;
+    const std::string signal = "script-message-received::" + name;
+    auto* binding = new HandlerBinding{this, name};
+    m_handlerSignals[name] = g_signal_connect_data(
+        m_contentManager, signal.c_str(), G_CALLBACK(scriptMessageReceived), binding,
+        [](gpointer data, GClosure*) { delete static_cast<HandlerBinding*>(data); }, GConnectFlags(0));
+    return true;
+}
+
+void WebKitPage::unregisterScriptMessageHandler(const std::string& name) {
+    auto found = m_handlerSignals.find(name);
+    if (found == m_handlerSignals.end())
+        return;
+    g_signal_handler_disconnect(m_contentManager, found->second);
+    m_handlerSignals.erase(found);
+    webkit_user_content_manager_unregister_script_message_handler(m_contentManager, name.c_str());
+}
+
+void WebKitPage::scriptMessageReceived(WebKitUserContentManager*, WebKitJavascriptResult* result,
+                                       gpointer data) {
+    auto* binding = static_cast<HandlerBinding*>(data);
+    JSCValue* value = webkit_javascript_result_get_js_value(result);
+    binding->page->m_client.pageDidReceiveScriptMessage(binding->name, toScriptValue(value));
+}
+
+void WebKitPage::load(const std::string& url, double timeoutSeconds, bool ignoreLocalCache) {
+    cancelTimeOut();
+    m_timedOut = false;
+    WebKitURIRequest* request = webkit_uri_request_new(url.c_str());
+    if (ignoreLocalCache) {
+        SoupMessageHeaders* headers = webkit_uri_request_get_http_headers(request);
+        if (headers)
+            soup_message_headers_replace(headers, "Cache-Control", "no-cache");
+    }
+    webkit_web_view_load_request(m_view, request);
+    g_object_unref(request);
+    // WebKit has no per-request time-out: a load still running when it ends is stopped.
+    if (timeoutSeconds > 0 && std::isfinite(timeoutSeconds)) {
+        const auto milliseconds = static_cast<guint>(std::min(timeoutSeconds * 1000.0, 2.0e9));
+        m_timeOutSource = g_timeout_add(milliseconds, loadTimedOut, this);
+    }
+}
+
+gboolean WebKitPage::loadTimedOut(gpointer data) {
+    auto* page = static_cast<WebKitPage*>(data);
+    page->m_timeOutSource = 0;
+    if (webkit_web_view_is_loading(page->m_view)) {
+        page->m_timedOut = true;
+        webkit_web_view_stop_loading(page->m_view);
+    }
+    return G_SOURCE_REMOVE;
+}
+
+void WebKitPage::cancelTimeOut() {
+    if (m_timeOutSource) {
+        g_source_remove(m_timeOutSource);
+        m_timeOutSource = 0;
+    }
+}
+
+void WebKitPage::loadHTMLString(const std::string& html, const std::string& baseUrl) {
+    cancelTimeOut();
+    webkit_web_view_load_html(m_view, html.c_str(), baseUrl.empty() ? nullptr : baseUrl.c_str());
+}
+
+void WebKitPage::stopLoading() {
+    webkit_web_view_stop_loading(m_view);
+}
+
+bool WebKitPage::isLoading() const {
+    return webkit_web_view_is_loading(m_view);
+}
+
+std::string WebKitPage::url() const {
+    const char* uri = webkit_web_view_get_uri(m_view);
+    return uri ? uri : "";
+}
+
+void WebKitPage::loadChanged(WebKitWebView*, WebKitLoadEvent event, gpointer data) {
+    auto* page = static_cast<WebKitPage*>(data);
+    if (event == WEBKIT_LOAD_STARTED) {
+        page->m_failed = false;
+        return;
+    }
+    if (event != WEBKIT_LOAD_FINISHED)
+        return;
+    page->cancelTimeOut();
+    if (!page->m_failed)
+        page->m_client.pageDidFinishNavigation();
+}
+
+gboolean WebKitPage::loadFailed(WebKitWebView*, WebKitLoadEvent, gchar*, GError* error, gpointer data) {
+    auto* page = static_cast<WebKitPage*>(data);
+    page->m_failed = true;
+    page->cancelTimeOut();
+    const std::string reason = page->m_timedOut
+                                   ? std::string("The request timed out.")
+                                   : std::string(error && error->message ? error->message : "load failed");
+    page->m_timedOut = false;
+    page->m_client.pageDidFailNavigation(reason);
+    // Let WebKit show its own error page.
+    return FALSE;
+}
+
+void WebKitPage::evaluateJavaScript(const std::string& script, std::function<void(ScriptResult)> completion) {
+    auto* call = new PendingCall<ScriptResult>{std::move(completion)};
+    webkit_web_view_evaluate_javascript(
+        m_view, script.c_str(), static_cast<gssize>(script.size()), nullptr, nullptr, m_cancellable,
+        [](GObject* source, GAsyncResult* result, gpointer data) {
+            std::unique_ptr<PendingCall<ScriptResult>> call(static_cast<PendingCall<ScriptResult>*>(data));
+            GError* error = nullptr;
+            JSCValue* value =
+                webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, &error);
+            if (wasCancelled(error)) {
+                g_error_free(error);
+                return;
+            }
+            if (!value) {
+                call->completion(std::unexpected(describe(error, "the script failed")));
+                return;
+            }
+            auto converted = toScriptValue(value);
+            g_object_unref(value);
+            call->completion(std::move(converted));
+        },
+        call);
+}
+
+void WebKitPage::takeSnapshot(std::function<void(SnapshotResult)> completion) {
+    auto* call = new PendingCall<SnapshotResult>{std::move(completion)};
+    webkit_web_view_get_snapshot(
+        m_view, WEBKIT_SNAPSHOT_REGION_VISIBLE, WEBKIT_SNAPSHOT_OPTIONS_NONE, m_cancellable,
+        [](GObject* source, GAsyncResult* result, gpointer data) {
+            std::unique_ptr<PendingCall<SnapshotResult>> call(
+                static_cast<PendingCall<SnapshotResult>*>(data));
+            GError* error = nullptr;
+            cairo_surface_t* surface =
+                webkit_web_view_get_snapshot_finish(WEBKIT_WEB_VIEW(source), result, &error);
+            if (wasCancelled(error)) {
+                g_error_free(error);
+                return;
+            }
+            if (!surface) {
+                call->completion(std::unexpected(describe(error, "no snapshot")));
+                return;
+            }
+            call->completion(surface);
+        },
+        call);
+}
+
+void WebKitPage::setSize(int width, int height) {
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    gtk_widget_set_size_request(GTK_WIDGET(m_view), width, height);
+    gtk_window_resize(GTK_WINDOW(m_window), width, height);
+}
+
+} // namespace web::engine

@@ -1,0 +1,56 @@
+#include "BrowserTesting.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <unistd.h>
+
+namespace browser_testing {
+
+namespace {
+
+// The test run's X server, started by the display fixture, written where
+// DEWDROP_TEST_DISPLAY_FILE points. Set before any test makes a web view.
+const bool displayChosen = [] {
+    if (const char* file = std::getenv("DEWDROP_TEST_DISPLAY_FILE")) {
+        std::ifstream in(file);
+        std::string display;
+        if (in >> display)
+            setenv("DISPLAY", display.c_str(), 1);
+    }
+    return true;
+}();
+
+} // namespace
+
+std::set<pid_t> webContentProcesses() {
+    std::set<pid_t> found;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename();
+        if (name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line))
+            continue;
+        // pid (comm) state ppid ...: the name may hold spaces, so read from its closing parenthesis.
+        const auto open = line.find('('), close = line.rfind(')');
+        if (open == std::string::npos || close == std::string::npos)
+            continue;
+        const std::string command = line.substr(open + 1, close - open - 1);
+        char state = 0;
+        pid_t parent = 0;
+        if (std::sscanf(line.c_str() + close + 1, " %c %d", &state, &parent) != 2)
+            continue;
+        if (parent == getpid() && state != 'Z' && command.rfind("WebKitWebProc", 0) == 0)
+            found.insert(static_cast<pid_t>(std::stoi(name)));
+    }
+    return found;
+}
+
+std::string writePage(const std::filesystem::path& folder, const std::string& name, const std::string& html) {
+    const auto path = folder / name;
+    std::ofstream(path) << html;
+    return "file://" + path.string();
+}
+
+} // namespace browser_testing

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "platform/ui/controller/ViewController.h"
+#include "platform/web/NavigationDelegate.h"
+#include "platform/web/ScriptMessageHandler.h"
+#include "platform/web/WebView.h"
+#include "zelutils/Export.h"
+#include "zelutils/webview/ZelWebViewInterfaces.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zel {
+
+// The web view screen's controller: it owns the web view (with the two page
+// scripts that fix the viewport and turn off text selection), styles the
+// screen when its presenter asks, and hands the page's messages to the
+// presenter. Assembled by ZelWebViewRouter::createModule.
+//
+// Its close button performs "dismissTapped" on it.
+class ZEL_API ZelWebViewController : public ui::ViewController,
+                                     public ZelWebViewInterface,
+                                     public web::ScriptMessageHandler,
+                                     public web::NavigationDelegate {
+public:
+    static constexpr const char* viewportScript =
+        "    var meta = document.createElement('meta');\n"
+        "    meta.name = 'viewport';\n"
+        "    meta.content = 'width=device-width, initial-scale=1.0, maximum-scale=1.0, user-scalable=no';\n"
+        "    document.getElementsByTagName('head')[0].appendChild(meta);";
+    static constexpr const char* noSelectionScript =
+        "    document.documentElement.style.webkitUserSelect='none';\n"
+        "    document.documentElement.style.webkitTouchCallout='none';";
+
+    static std::shared_ptr<ZelWebViewController> create();
+    ~ZelWebViewController() override;
+
+    const std::shared_ptr<web::WebView>& webView() const { return m_webView; }
+    const std::shared_ptr<ZelWebViewPresenterInterface>& presenter() const { return m_presenter; }
+    void setPresenter(std::shared_ptr<ZelWebViewPresenterInterface> presenter) {
+        m_presenter = std::move(presenter);
+    }
+
+    void viewDidLoad() override;
+
+    // ZelWebViewInterface.
+    void prepareUI() override;
+    void setTitle(const std::string& title) override;
+    void loadWebView(const std::string& urlString) override;
+    void setNavigationBarHidden(bool hidden) override;
+    void addMessageHandler(const std::vector<std::string>& names) override;
+    void removeMessageHandler(const std::vector<std::string>& names) override;
+
+    // A message the page posted under one of the registered names.
+    void userContentController(web::UserContentController& controller,
+                               const web::ScriptMessage& message) override;
+
+    // The close button's action.
+    void dismissTapped();
+
+protected:
+    ZelWebViewController();
+
+private:
+    std::shared_ptr<web::WebView> m_webView;
+    std::shared_ptr<ZelWebViewPresenterInterface> m_presenter;
+    // Registered with the content controller in place of the controller itself.
+    std::shared_ptr<web::ScriptMessageHandler> m_messageForwarder;
+    std::string m_className = "ZelWebViewController";
+};
+
+} // namespace zel

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "zelutils/Export.h"
+#include "zelutils/webview/ZelJSHandlerProvider.h"
+#include "zelutils/webview/ZelWebViewInterfaces.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zel {
+
+// Holds the screen's inputs and decides: it styles the screen and starts the
+// load when the view loads, and sends each page message to its handler.
+class ZEL_API ZelWebViewPresenter : public ZelWebViewPresenterInterface, public ZelWebViewInteractorOutput {
+public:
+    static std::shared_ptr<ZelWebViewPresenter>
+    create(std::shared_ptr<WebViewRouterInterface> router,
+           std::shared_ptr<ZelWebViewInteractorInterface> interactor,
+           const std::shared_ptr<ZelWebViewInterface>& view, std::optional<std::string> title,
+           std::string urlString, std::shared_ptr<ZelJSHandlerProvider> handlerProvider,
+           const std::shared_ptr<ZelWebViewPresenterDelegate>& delegate);
+
+    const std::shared_ptr<WebViewRouterInterface>& router() const { return m_router; }
+    const std::shared_ptr<ZelWebViewInteractorInterface>& interactor() const { return m_interactor; }
+    std::shared_ptr<ZelWebViewInterface> view() const { return m_view.lock(); }
+    const std::optional<std::string>& title() const { return m_title; }
+    const std::string& urlString() const { return m_urlString; }
+    const std::shared_ptr<ZelJSHandlerProvider>& handlerProvider() const { return m_handlerProvider; }
+    std::shared_ptr<ZelWebViewPresenterDelegate> delegate() const { return m_delegate.lock(); }
+
+    // The registry's keys, read afresh each time; empty without a provider.
+    std::vector<std::string> messagesToRegister() const override;
+    void viewDidLoad() override;
+    void dismissTapped() override;
+    // An unknown name tells the delegate messageNotFound, a name without a
+    // handler handlerNotFound; otherwise the handler gets the body as JSON
+    // bytes when it is a script object, and no data for any other body.
+    void didReceiveMessage(const std::string& name, const std::optional<web::ScriptValue>& body) override;
+
+protected:
+    ZelWebViewPresenter(std::shared_ptr<WebViewRouterInterface> router,
+                        std::shared_ptr<ZelWebViewInteractorInterface> interactor,
+                        const std::shared_ptr<ZelWebViewInterface>& view, std::optional<std::string> title,
+                        std::string urlString, std::shared_ptr<ZelJSHandlerProvider> handlerProvider,
+                        const std::shared_ptr<ZelWebViewPresenterDelegate>& delegate);
+
+private:
+    void report(ZelWebViewConfigurationError error) const;
+
+    const std::shared_ptr<WebViewRouterInterface> m_router;
+    const std::shared_ptr<ZelWebViewInteractorInterface> m_interactor;
+    std::weak_ptr<ZelWebViewInterface> m_view;
+    const std::optional<std::string> m_title;
+    const std::string m_urlString;
+    const std::shared_ptr<ZelJSHandlerProvider> m_handlerProvider;
+    std::weak_ptr<ZelWebViewPresenterDelegate> m_delegate;
+};
+
+} // namespace zel
