@@ -17,7 +17,7 @@ namespace widgethost {
 // may take.
 class TextNode final : public ViewNodeBase<TextNode> {
 public:
-    static constexpr std::size_t maximumLength = 4096;
+    static constexpr std::size_t maximumLength = 1024;
 
     explicit TextNode(std::string text);
 
