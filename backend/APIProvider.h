@@ -40,10 +40,13 @@ public:
 
     // Decodes a successful body into `T`. `networkFailureCompletion` is never
     // called: every failure, the network's included, reaches `completion`.
+    // Without a completion nobody would receive the result: nothing is sent.
     template <Decodable T>
     void request(const EndpointItem& endpoint, std::function<void(APIResult<T>)> completion,
                  std::function<void()> networkFailureCompletion = {}) const {
         static_cast<void>(networkFailureCompletion);
+        if (!completion)
+            return;
         NetworkLogger::shared().logRequest(endpoint);
 
         auto url = response_handling::requestUrl(endpoint);

@@ -3,6 +3,7 @@
 #include "backend/ExtensionContext.h"
 #include "platform/foundation/Json.h"
 #include "platform/foundation/StandardOutput.h"
+#include "platform/net/AsciiText.h"
 
 namespace dewdrop {
 
@@ -81,8 +82,10 @@ std::string Endpoint::description() const {
     if (const auto all = headers()) {
         bool first = true;
         for (const auto& header : *all) {
-            text += (first ? "" : "\n") + header.name + ": " +
-                    (header.name == "Authorization" ? std::string(authorizationMask) : header.value);
+            text +=
+                (first ? "" : "\n") + header.name + ": " +
+                (net::equalsIgnoringAsciiCase(header.name, "Authorization") ? std::string(authorizationMask)
+                                                                            : header.value);
             first = false;
         }
     }

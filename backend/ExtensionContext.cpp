@@ -3,6 +3,7 @@
 #include "platform/foundation/Environment.h"
 #include "platform/foundation/Json.h"
 
+#include <algorithm>
 #include <mutex>
 
 namespace dewdrop {
@@ -40,7 +41,15 @@ std::optional<std::string> bearerCredential(const SettingsStore& store) {
     const auto& bytes = *value->as<foundation::Data>();
     const auto decoded = foundation::Json::decode<std::optional<std::string>>(
         std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-    return decoded ? *decoded : std::nullopt;
+    if (!decoded || !*decoded)
+        return std::nullopt;
+    // A bearer credential is visible ASCII. Anything else (a line break
+    // above all, which would add header lines to the request) is no
+    // credential the backend issued.
+    const auto& text = **decoded;
+    if (!std::all_of(text.begin(), text.end(), [](char c) { return c > ' ' && c < 0x7F; }))
+        return std::nullopt;
+    return text;
 }
 
 std::optional<std::string> currentBearerCredential() {

@@ -36,7 +36,8 @@ makeSharedStore(const std::shared_ptr<foundation::Bundle>& extension,
                 const std::map<std::string, std::string>& environment);
 
 // The bearer credential stored under "accessToken": a data value holding the
-// JSON encoding of a text. Anything else reads as none.
+// JSON encoding of a text of visible ASCII characters. Anything else reads as
+// none.
 std::optional<std::string> bearerCredential(const foundation::SettingsStore& store);
 
 // The credential of the running extension, read anew at each call.

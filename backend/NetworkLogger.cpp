@@ -4,6 +4,10 @@
 #include "platform/foundation/Json.h"
 #include "platform/net/AsciiText.h"
 
+#include <iomanip>
+#include <ostream>
+#include <streambuf>
+
 namespace dewdrop {
 
 namespace {
@@ -43,6 +47,74 @@ std::string bodyText(const std::optional<std::string>& data) {
     return NetworkLogger::prettyPrintedJSON(*data).value_or(std::string(emptyResponse));
 }
 
+// `text` cut to the argument bound, at a character boundary, with an ellipsis
+// where it was cut.
+std::string bounded(std::string text) {
+    if (text.size() <= NetworkLogger::maximumArgumentLength)
+        return text;
+    std::size_t end = NetworkLogger::maximumArgumentLength;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    text.resize(end);
+    return text + "\u2026";
+}
+
+// Whether `text` opens more arrays and objects inside each other than
+// `limit`, brackets inside strings not counted. Checked before parsing, as
+// printing a value recurses once per level.
+bool nestsDeeperThan(std::string_view text, std::size_t limit) {
+    std::size_t depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit)
+                return true;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return false;
+}
+
+// Keeps what is written to it up to a limit, then refuses the rest, so that
+// printing stops at the limit instead of building the whole text first.
+class BoundedTextBuffer : public std::streambuf {
+public:
+    explicit BoundedTextBuffer(std::size_t limit)
+        : m_limit(limit) {}
+    std::string take() { return std::move(m_text); }
+
+protected:
+    int_type overflow(int_type c) override {
+        if (traits_type::eq_int_type(c, traits_type::eof()))
+            return traits_type::not_eof(c);
+        if (m_text.size() >= m_limit)
+            return traits_type::eof();
+        m_text.push_back(traits_type::to_char_type(c));
+        return c;
+    }
+    std::streamsize xsputn(const char* data, std::streamsize count) override {
+        if (count < 0 || static_cast<std::size_t>(count) > m_limit - m_text.size())
+            return 0;
+        m_text.append(data, static_cast<std::size_t>(count));
+        return count;
+    }
+
+private:
+    std::size_t m_limit;
+    std::string m_text;
+};
+
 } // namespace
 
 NetworkLogger& NetworkLogger::shared() {
@@ -61,23 +133,25 @@ const foundation::Logger& NetworkLogger::osLog() {
 }
 
 void NetworkLogger::logRequest(const Endpoint& endpoint) {
-    osLog().log(foundation::LogType::defaultType, "\n\n🚀REQUEST: %{PUBLIC}@", {endpoint.description()});
+    osLog().log(foundation::LogType::defaultType, "\n\n🚀REQUEST: %{PUBLIC}@",
+                {bounded(endpoint.description())});
 }
 
 void NetworkLogger::logResponse(const ResponseLogging& response) {
     if (const auto* success = std::get_if<ResponseLogging::Success>(&response.value())) {
         osLog().log(foundation::LogType::defaultType, "\n\n📩 RESPONSE [SUCCESS] %{PUBLIC}@\n%{PUBLIC}@",
-                    {success->endpoint.get().url().value_or(""), bodyText(success->data)});
+                    {bounded(success->endpoint.get().url().value_or("")), bodyText(success->data)});
         return;
     }
     const auto& failure = std::get<ResponseLogging::Failure>(response.value());
     osLog().log(foundation::LogType::error, "\n\n🆘 RESPONSE [FAILURE] %{PUBLIC}@\n%{PUBLIC}@\n%{PUBLIC}@",
-                {failure.endpoint.get().url().value_or(""), failure.reason, bodyText(failure.data)});
+                {bounded(failure.endpoint.get().url().value_or("")), bounded(failure.reason),
+                 bodyText(failure.data)});
 }
 
 void NetworkLogger::logCurlCommand(const net::UrlRequest& request) {
     osLog().log(foundation::LogType::defaultType, "\n\n💫Curl String:\n\n %{PUBLIC}@ \n",
-                {curlCommand(request)});
+                {bounded(curlCommand(request))});
 }
 
 std::string NetworkLogger::curlCommand(const net::UrlRequest& request) {
@@ -98,10 +172,24 @@ std::string NetworkLogger::curlCommand(const net::UrlRequest& request) {
 }
 
 std::optional<std::string> NetworkLogger::prettyPrintedJSON(std::string_view data) {
+    // The length bound holds for the body too, so that no long body is
+    // parsed only to be dropped.
+    if (data.size() > maximumPrettyPrintedLength || nestsDeeperThan(data, maximumPrettyPrintedDepth))
+        return std::nullopt;
     auto value = foundation::Json::parse(data, /*allowFragments=*/false);
     if (!value)
         return std::nullopt;
-    return foundation::Json::prettyPrinted(*value);
+    BoundedTextBuffer buffer(maximumPrettyPrintedLength);
+    std::ostream stream(&buffer);
+    stream.exceptions(std::ios::badbit | std::ios::failbit);
+    try {
+        stream << std::setw(2) << *value;
+    } catch (const std::ios_base::failure&) {
+        return std::nullopt;
+    } catch (const foundation::JsonValue::exception&) {
+        return std::nullopt;
+    }
+    return buffer.take();
 }
 
 } // namespace dewdrop

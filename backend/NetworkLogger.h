@@ -31,9 +31,20 @@ public:
     // The command-line entry for a request as sent.
     void logCurlCommand(const net::UrlRequest& request);
 
+    // A body is pretty-printed only while it nests no deeper than this and
+    // its pretty-printed form stays within `maximumPrettyPrintedLength`
+    // bytes; otherwise the entry shows "Empty Response", as for any body that
+    // cannot be pretty-printed. Every other argument of an entry is cut to
+    // `maximumArgumentLength` bytes, so no answer of a server makes an entry
+    // (or the work of writing it) large.
+    static constexpr std::size_t maximumPrettyPrintedDepth = 64;
+    static constexpr std::size_t maximumPrettyPrintedLength = 64 * 1024;
+    static constexpr std::size_t maximumArgumentLength = 64 * 1024;
+
     // The request as a curl command line, one option per line.
     static std::string curlCommand(const net::UrlRequest& request);
-    // The body as pretty-printed JSON; none when it is not a JSON object or array.
+    // The body as pretty-printed JSON; none when it is not a JSON object or
+    // array, or is beyond the bounds above.
     static std::optional<std::string> prettyPrintedJSON(std::string_view data);
 
     NetworkLogger(const NetworkLogger&) = delete;

@@ -37,4 +37,27 @@ std::optional<std::string> HttpHeaders::value(std::string_view name) const {
     return found->value;
 }
 
+bool isValidHeaderName(std::string_view name) {
+    constexpr std::string_view symbols = "!#$%&'*+-.^_`|~";
+    return !name.empty() && std::all_of(name.begin(), name.end(), [&](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               symbols.find(c) != std::string_view::npos;
+    });
+}
+
+bool isValidHeaderValue(std::string_view value) {
+    return std::none_of(value.begin(), value.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return (byte < 0x20 && byte != '\t') || byte == 0x7F;
+    });
+}
+
+const HttpHeader* firstInvalidHeader(const HttpHeaders& headers) {
+    for (const auto& field : headers) {
+        if (!isValidHeaderName(field.name) || !isValidHeaderValue(field.value))
+            return &field;
+    }
+    return nullptr;
+}
+
 } // namespace net

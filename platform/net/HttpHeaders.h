@@ -42,4 +42,12 @@ private:
     std::vector<HttpHeader> m_fields;
 };
 
+// A field name is a token: letters, digits and !#$%&'*+-.^_`|~, at least one.
+PLATFORM_API bool isValidHeaderName(std::string_view name);
+// A field value holds no control character but the horizontal tab: no CR, LF
+// or NUL that would end the line or the text early.
+PLATFORM_API bool isValidHeaderValue(std::string_view value);
+// The first field of `headers` that cannot be sent as it is, or null.
+PLATFORM_API const HttpHeader* firstInvalidHeader(const HttpHeaders& headers);
+
 } // namespace net

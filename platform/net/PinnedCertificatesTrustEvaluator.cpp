@@ -26,12 +26,6 @@ std::string derOf(X509* certificate) {
     return der;
 }
 
-bool leafMatchesHost(X509* leaf, const std::string& host) {
-    if (isIpAddress(host))
-        return X509_check_ip_asc(leaf, host.c_str(), 0) == 1;
-    return X509_check_host(leaf, host.c_str(), host.size(), 0, nullptr) == 1;
-}
-
 struct CertificateStackDeleter {
     // The stack only borrows the pinned certificates.
     void operator()(STACK_OF(X509) * stack) const { sk_X509_free(stack); }
@@ -48,30 +42,33 @@ PinnedCertificatesTrustEvaluator::PinnedCertificatesTrustEvaluator(std::vector<C
     , m_options(options) {}
 
 bool PinnedCertificatesTrustEvaluator::evaluate(X509_STORE_CTX* context, const std::string& host) const {
+    // Without the standard validation the pinned certificates are the only
+    // anchors: the chain is still built and its signatures checked from the
+    // leaf (whose key the handshake proves) up to a pinned certificate, so a
+    // copy of a pinned certificate sent beside an unrelated leaf proves
+    // nothing. Dates are the standard validation's business.
+    const bool pinnedAnchorsOnly =
+        m_options.acceptSelfSignedCertificates || !m_options.performDefaultValidation;
     std::unique_ptr<STACK_OF(X509), CertificateStackDeleter> anchors;
-    if (m_options.acceptSelfSignedCertificates) {
+    X509_VERIFY_PARAM* parameters = X509_STORE_CTX_get0_param(context);
+    if (pinnedAnchorsOnly) {
         anchors.reset(sk_X509_new_null());
         for (const auto& certificate : m_certificates)
             sk_X509_push(anchors.get(), certificate.x509());
         X509_STORE_CTX_set0_trusted_stack(context, anchors.get());
+        if (!m_options.performDefaultValidation)
+            X509_VERIFY_PARAM_set_flags(parameters, X509_V_FLAG_PARTIAL_CHAIN | X509_V_FLAG_NO_CHECK_TIME);
     }
-
-    if (m_options.performDefaultValidation) {
-        if (m_options.validateHost) {
-            // Checked here, not after the handshake, so that a wrong host is
-            // refused before the request is sent.
-            X509_VERIFY_PARAM* parameters = X509_STORE_CTX_get0_param(context);
-            if (isIpAddress(host))
-                X509_VERIFY_PARAM_set1_ip_asc(parameters, host.c_str());
-            else
-                X509_VERIFY_PARAM_set1_host(parameters, host.c_str(), host.size());
-        }
-        if (X509_verify_cert(context) != 1)
-            return false;
-    } else if (m_options.validateHost && !leafMatchesHost(X509_STORE_CTX_get0_cert(context), host)) {
-        X509_STORE_CTX_set_error(context, X509_V_ERR_HOSTNAME_MISMATCH);
+    if (m_options.validateHost) {
+        // Checked here, not after the handshake, so that a wrong host is
+        // refused before the request is sent.
+        if (isIpAddress(host))
+            X509_VERIFY_PARAM_set1_ip_asc(parameters, host.c_str());
+        else
+            X509_VERIFY_PARAM_set1_host(parameters, host.c_str(), host.size());
+    }
+    if (X509_verify_cert(context) != 1)
         return false;
-    }
 
     if (!holdsPinnedCertificate(context)) {
         X509_STORE_CTX_set_error(context, X509_V_ERR_APPLICATION_VERIFICATION);
@@ -81,23 +78,18 @@ bool PinnedCertificatesTrustEvaluator::evaluate(X509_STORE_CTX* context, const s
 }
 
 bool PinnedCertificatesTrustEvaluator::holdsPinnedCertificate(X509_STORE_CTX* context) const {
-    // The built chain when it was validated (it ends in the trust anchor),
-    // else what the server presented.
+    // Only the chain the verification built and checked counts; what else the
+    // server sent is unproven.
     STACK_OF(X509)* chain = X509_STORE_CTX_get0_chain(context);
-    if (!chain || sk_X509_num(chain) == 0)
-        chain = X509_STORE_CTX_get0_untrusted(context);
-    std::vector<X509*> presented;
-    if (chain) {
-        for (int index = 0; index < sk_X509_num(chain); ++index)
-            presented.push_back(sk_X509_value(chain, index));
-    } else {
-        presented.push_back(X509_STORE_CTX_get0_cert(context));
+    if (!chain)
+        return false;
+    for (int index = 0; index < sk_X509_num(chain); ++index) {
+        std::string der = derOf(sk_X509_value(chain, index));
+        if (std::any_of(m_certificates.begin(), m_certificates.end(),
+                        [&](const Certificate& pinned) { return pinned.der() == der; }))
+            return true;
     }
-    return std::any_of(presented.begin(), presented.end(), [&](X509* certificate) {
-        std::string der = derOf(certificate);
-        return std::any_of(m_certificates.begin(), m_certificates.end(),
-                           [&](const Certificate& pinned) { return pinned.der() == der; });
-    });
+    return false;
 }
 
 } // namespace net

@@ -20,8 +20,10 @@ public:
         // Make the pinned certificates the only trust anchors, so that a
         // pinned self-signed certificate passes the standard validation.
         bool acceptSelfSignedCertificates = false;
-        // Validate the chain against the trust anchors (and the host, when
-        // `validateHost` is set) before looking for a pinned certificate.
+        // Validate the chain against the trust anchors, dates included,
+        // before looking for a pinned certificate. Without it the chain must
+        // still lead, signature by signature, from the leaf to a pinned
+        // certificate: only what the handshake proves is compared.
         bool performDefaultValidation = true;
         // The leaf must be valid for the host name (or IP address) connected to.
         bool validateHost = true;

@@ -24,8 +24,13 @@ std::shared_ptr<DataRequest> Session::request(const std::string& url, HttpMethod
                                               ParameterEncoding encoding, HttpHeaders headers) {
     std::expected<UrlRequest, SessionError> built = std::unexpected(SessionError::invalidUrl(url));
     if (auto parsed = Url::parse(url)) {
-        UrlRequest request{.url = parsed->absoluteString(), .method = method, .headers = std::move(headers)};
-        built = encode(encoding, std::move(request), parameters);
+        if (const auto* invalid = firstInvalidHeader(headers)) {
+            built = std::unexpected(SessionError::invalidHeaderField(invalid->name));
+        } else {
+            UrlRequest request{
+                .url = parsed->absoluteString(), .method = method, .headers = std::move(headers)};
+            built = encode(encoding, std::move(request), parameters);
+        }
     }
     return std::shared_ptr<DataRequest>(new DataRequest(weak_from_this(), std::move(built)));
 }
@@ -34,7 +39,16 @@ void Session::perform(const UrlRequest& request, std::function<void(DataResponse
                       const DataResponseSerializer& serializer) {
     std::optional<curl::CurlTransfer::Trust> trust;
     auto url = Url::parse(request.url.value_or(""));
-    if (url && url->scheme() == "https" && m_serverTrustManager) {
+    // Trust evaluation means nothing over plain http: a session that has any
+    // sends nothing in clear.
+    if (m_serverTrustManager && (!url || url->scheme() != "https")) {
+        completion(DataResponse{.request = request,
+                                .result = std::unexpected(SessionError::sessionTaskFailed(
+                                    UrlErrorCode::appTransportSecurityRequiresSecureConnection,
+                                    "a session that evaluates server trust sends https requests only"))});
+        return;
+    }
+    if (url && m_serverTrustManager) {
         std::string host = url->host().value_or("");
         if (auto evaluator = m_serverTrustManager->evaluator(host)) {
             trust = curl::CurlTransfer::Trust{std::move(evaluator), host};
@@ -54,7 +68,8 @@ void Session::perform(const UrlRequest& request, std::function<void(DataResponse
         response.result = serializer.serialize(response.request, response.response, response.data, failure);
         completion(std::move(response));
     };
-    auto transfer = curl::CurlTransfer::create(request, m_configuration, std::move(trust), finish);
+    auto transfer = curl::CurlTransfer::create(request, m_configuration, std::move(trust),
+                                               /*httpsOnly=*/m_serverTrustManager != nullptr, finish);
     if (!transfer) {
         completion(DataResponse{.request = request, .result = std::unexpected(transfer.error())});
         return;

@@ -3,6 +3,7 @@
 #include "platform/foundation/Export.h"
 
 #include <chrono>
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -10,8 +11,15 @@ namespace net {
 
 // The transfer settings of a session.
 struct PLATFORM_API SessionConfiguration {
-    // How long one request may take, from connecting to the last byte.
+    // How long a request may go without data (connecting, or between two
+    // pieces of the response) before it fails as timed out.
     std::chrono::milliseconds timeoutInterval = std::chrono::seconds(60);
+    // How long one request may take in all, however steadily data arrives, so
+    // that a server dripping a byte now and then cannot hold it for ever.
+    std::chrono::milliseconds resourceTimeoutInterval = std::chrono::seconds(300);
+    // The longest response body accepted; a longer one fails the request
+    // (dataLengthExceedsMaximum) as soon as it is known to be longer.
+    std::size_t maximumResponseBodyLength = 4 * 1024 * 1024;
     // Trust anchors: a PEM bundle file and a hashed certificate directory.
     // When absent the system's anchors apply.
     std::optional<std::string> certificateAuthorityFile;

@@ -1,5 +1,6 @@
 #include "platform/net/SessionError.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
@@ -17,6 +18,15 @@ SessionError SessionError::invalidUrl(std::string url) {
 
 SessionError SessionError::parameterEncodingFailed(std::string reason) {
     return SessionError(Kind::parameterEncodingFailed, fmt::format("Parameter encoding failed: {}", reason));
+}
+
+SessionError SessionError::invalidHeaderField(std::string_view name) {
+    // A name that could not go on the wire is not repeated either.
+    const bool printable = std::all_of(name.begin(), name.end(), [](char c) { return c > ' ' && c < 0x7F; });
+    return SessionError(Kind::invalidHeaderField,
+                        fmt::format("Header field {} cannot be sent: its name or value holds a "
+                                    "character that is not allowed",
+                                    printable ? "\"" + std::string(name) + "\"" : "with an invalid name"));
 }
 
 SessionError SessionError::sessionTaskFailed(UrlErrorCode code, std::string reason) {

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace net {
@@ -16,6 +17,7 @@ public:
     enum class Kind {
         invalidUrl,
         parameterEncodingFailed,
+        invalidHeaderField,
         sessionTaskFailed,
         unacceptableStatusCode,
         unacceptableContentType,
@@ -25,6 +27,10 @@ public:
 
     static SessionError invalidUrl(std::string url);
     static SessionError parameterEncodingFailed(std::string reason);
+    // A header name that is not a token, or a value holding a line break, a
+    // NUL or another control character: sent, it would add lines to the
+    // request. The value is not kept (it may be a credential).
+    static SessionError invalidHeaderField(std::string_view name);
     static SessionError sessionTaskFailed(UrlErrorCode code, std::string reason);
     static SessionError unacceptableStatusCode(int statusCode);
     static SessionError unacceptableContentType(std::vector<std::string> acceptable,
@@ -40,7 +46,7 @@ public:
 
     // The failure as a platform error code: the URL loading code of a failed
     // transfer (-1001 for a time-out) or of an invalid URL; 0 for failures of
-    // a response that did arrive and of parameter encoding.
+    // a response that did arrive, of parameter encoding and of header fields.
     int code() const;
 
     std::string description() const;

@@ -14,6 +14,8 @@ enum class UrlErrorCode : int {
     cannotConnectToHost = -1004,
     networkConnectionLost = -1005,
     badServerResponse = -1011,
+    appTransportSecurityRequiresSecureConnection = -1022,
+    dataLengthExceedsMaximum = -1103,
     secureConnectionFailed = -1200,
     serverCertificateUntrusted = -1202,
 };

@@ -355,6 +355,19 @@ TEST_F(APIProviderTest, RequestsFromAnyThreadCompleteOnTheMainQueue) {
     EXPECT_EQ(server->requests().size(), 3u);
 }
 
+// Nobody would receive the result (calling the empty completion would end
+// the process): the request is not sent.
+TEST_F(APIProviderTest, ARequestWithoutCompletionIsNotSent) {
+    answer(loopback::Reply::json(200, backend_testing::widgetBody));
+    auto client = provider();
+
+    client.request<dewdrop::GetWidgetResponse>(dewdrop::WidgetEndpointItem::getWidgetData, {});
+    auto exchange = fetch(client);
+
+    EXPECT_TRUE(*exchange.result);
+    EXPECT_EQ(server->requests().size(), 1u) << "only the request with a completion went out";
+}
+
 TEST_F(APIProviderTest, DownloadDoesNothing) {
     bool called = false;
     provider().download(server->baseUrl() + "file", "file.bin", [&](auto) { called = true; });

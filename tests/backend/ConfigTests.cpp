@@ -110,7 +110,15 @@ TEST_F(ConfigTest, CredentialIsAJsonStringInsideADataValue) {
     const Case cases[] = {
         {data("\"secret-token\""), "secret-token"},
         {data("\"\""), ""},
-        {data("\"caf\\u00e9\""), "caf\xC3\xA9"},
+        // A bearer credential is visible ASCII; anything else is none, above
+        // all a line break that would add header lines to the request.
+        {data("\"caf\\u00e9\""), std::nullopt},
+        {data("\"token\\r\\nX-Injected: 1\""), std::nullopt},
+        {data("\"token\\nX-Injected: 1\""), std::nullopt},
+        {data("\"tok\\u0000en\""), std::nullopt},
+        {data("\"two words\""), std::nullopt},
+        {data("\"tab\\there\""), std::nullopt},
+        {data("\"a-Z_0.9~+/=\""), "a-Z_0.9~+/="},
         {data("null"), std::nullopt},
         {data("secret-token"), std::nullopt},
         {data("\"unterminated"), std::nullopt},

@@ -23,6 +23,18 @@ struct SearchEndpoint final : Endpoint {
     }
 };
 
+// An endpoint that spells the credential's header its own way.
+struct SpelledEndpoint final : Endpoint {
+    std::string name;
+    explicit SpelledEndpoint(std::string spelling)
+        : name(std::move(spelling)) {}
+    std::string path() const override { return "x"; }
+    net::HttpMethod method() const override { return net::HttpMethod::get; }
+    std::optional<net::HttpHeaders> headers() const override {
+        return net::HttpHeaders{{name, "Bearer s3cret-Token"}};
+    }
+};
+
 struct Pair {
     std::string b;
     std::string a;
@@ -72,6 +84,15 @@ TEST_F(EndpointTest, CredentialIsReadAtEveryRequestAndMaskedInTheLogText) {
     EXPECT_EQ(fieldsOf(endpoint.headers()).back().second, "Bearer ");
     storeCredentialData("null");
     EXPECT_EQ(fieldsOf(endpoint.headers()).size(), 3u);
+}
+
+TEST_F(EndpointTest, TheLogTextMasksTheCredentialHeaderHoweverItIsSpelt) {
+    install();
+    for (const char* spelling : {"Authorization", "authorization", "AUTHORIZATION", "aUtHoRiZaTiOn"}) {
+        const std::string description = SpelledEndpoint(spelling).description();
+        EXPECT_NE(description.find(std::string(spelling) + ": <private>"), std::string::npos) << description;
+        EXPECT_EQ(description.find("s3cret"), std::string::npos) << description;
+    }
 }
 
 TEST_F(EndpointTest, AddressIsTheBaseAddressGluedToThePath) {

@@ -23,6 +23,10 @@ struct BackendPki {
     loopback::TlsIdentity wrongHostLeaf = intermediate.issueServerCertificate({"backend.example"});
     loopback::TlsIdentity selfSigned =
         loopback::CertificateAuthority::selfSignedServerCertificate({"127.0.0.1"});
+    loopback::TlsIdentity expiredLeaf =
+        intermediate.issueServerCertificate({"127.0.0.1"}, {.notBefore = -2 * 86400, .notAfter = -86400});
+    loopback::TlsIdentity notYetValidLeaf =
+        intermediate.issueServerCertificate({"127.0.0.1"}, {.notBefore = 86400, .notAfter = 2 * 86400});
     loopback::TemporaryPemFile anchors{{root.identity().certificate}};
 
     static const BackendPki& shared() {
@@ -61,8 +65,8 @@ protected:
     }
 
     // Starts the server with `served` and points the configuration at it.
-    void serve(const loopback::TlsIdentity& served) {
-        server = loopback::HttpsServer::start(served);
+    void serve(const loopback::TlsIdentity& served, loopback::HttpsServerOptions options = {}) {
+        server = loopback::HttpsServer::start(served, options);
         ASSERT_TRUE(server);
         configureBaseUrl(server->baseUrl());
     }
@@ -82,13 +86,23 @@ protected:
         testing_support::writeTextFile(extensionDirectory / name, bytes);
     }
 
+    // The session configuration of the tests: the test root as trust anchor.
+    static net::SessionConfiguration sessionConfiguration() {
+        net::SessionConfiguration configuration;
+        configuration.certificateAuthorityFile = BackendPki::shared().anchors.path();
+        return configuration;
+    }
+
+    dewdrop::APIProvider<dewdrop::WidgetEndpointItem> provider(net::SessionConfiguration configuration) {
+        return dewdrop::APIProvider<dewdrop::WidgetEndpointItem>(dewdrop::NetworkPinnedSslSession::make(
+            *context->bundle, *context->config, std::move(configuration)));
+    }
+
     dewdrop::APIProvider<dewdrop::WidgetEndpointItem>
     provider(std::chrono::milliseconds timeout = std::chrono::seconds(60)) {
-        net::SessionConfiguration configuration;
+        auto configuration = sessionConfiguration();
         configuration.timeoutInterval = timeout;
-        configuration.certificateAuthorityFile = BackendPki::shared().anchors.path();
-        return dewdrop::APIProvider<dewdrop::WidgetEndpointItem>(
-            dewdrop::NetworkPinnedSslSession::make(*context->bundle, *context->config, configuration));
+        return provider(std::move(configuration));
     }
 
     template <typename T = dewdrop::GetWidgetResponse>

@@ -16,6 +16,36 @@ TEST(NetworkLogger, PrettyPrintsOnlyJsonObjectsAndArrays) {
         EXPECT_FALSE(NetworkLogger::prettyPrintedJSON(notShown)) << notShown;
 }
 
+// Printing recurses once per level and indents by the depth: a body nested
+// 20 000 deep took gigabytes and many seconds to print, one nested 100 000
+// deep ended the process.
+TEST(NetworkLogger, PrettyPrintingIsBoundedInDepthAndLength) {
+    constexpr auto depthLimit = NetworkLogger::maximumPrettyPrintedDepth;
+    constexpr auto lengthLimit = NetworkLogger::maximumPrettyPrintedLength;
+    auto nested = [](std::size_t depth, const std::string& inner = "") {
+        return std::string(depth, '[') + inner + std::string(depth, ']');
+    };
+    EXPECT_TRUE(NetworkLogger::prettyPrintedJSON(nested(depthLimit)));
+    for (std::size_t depth : {depthLimit + 1, std::size_t(20'000), std::size_t(100'000)})
+        EXPECT_FALSE(NetworkLogger::prettyPrintedJSON(nested(depth))) << depth;
+    EXPECT_FALSE(NetworkLogger::prettyPrintedJSON(R"({"a":)" + nested(100'000, "1") + "}"));
+    // Brackets inside a text are no nesting.
+    EXPECT_TRUE(NetworkLogger::prettyPrintedJSON(R"(["\"[)" + std::string(1000, '[') + R"("])"));
+
+    // Shallow and short, but indented 2 x 60 spaces per element once printed.
+    std::string elements = "1";
+    for (int index = 0; index < 2000; ++index)
+        elements += ",1";
+    ASSERT_LT(nested(60, elements).size(), lengthLimit);
+    EXPECT_FALSE(NetworkLogger::prettyPrintedJSON(nested(60, elements)));
+    EXPECT_FALSE(NetworkLogger::prettyPrintedJSON(R"({"a":")" + std::string(lengthLimit, 'x') + R"("})"));
+
+    const auto fits =
+        NetworkLogger::prettyPrintedJSON(R"({"a":")" + std::string(lengthLimit - 100, 'x') + R"("})");
+    ASSERT_TRUE(fits);
+    EXPECT_LE(fits->size(), lengthLimit);
+}
+
 TEST(NetworkLogger, CurlCommandRendersEachPartThatIsPresent) {
     net::UrlRequest request{.url = "https://api.example.com/v1/plant/user/widget",
                             .method = net::HttpMethod::get,
@@ -82,6 +112,26 @@ TEST_F(NetworkLoggerTest, EntriesHaveTheirFormatsTypesAndNeverTheCredential) {
     EXPECT_EQ(entries[4].type, foundation::LogType::error);
     EXPECT_EQ(entries[4].message, "\n\n🆘 RESPONSE [FAILURE] " + url + "\nx\n{\n  \"message\": \"x\"\n}");
     EXPECT_EQ(entries[5].message, "\n\n🆘 RESPONSE [FAILURE] " + url + "\nNetwork error\nEmpty Response");
+}
+
+// A server's message is the reason of a failure entry; however long, the
+// entry stays small and its text whole characters.
+TEST_F(NetworkLoggerTest, EveryArgumentOfAnEntryIsBounded) {
+    install();
+    const auto& endpoint = dewdrop::WidgetEndpointItem::getWidgetData;
+    std::string reason;
+    for (int index = 0; index < 100'000; ++index)
+        reason += "\u00e9";
+    const std::string body = R"({"message":")" + reason + R"("})";
+    foundation::LogCapture capture;
+
+    NetworkLogger::shared().logResponse(ResponseLogging::failure(reason, endpoint, body));
+
+    auto entries = capture.entries();
+    ASSERT_EQ(entries.size(), 1u);
+    const std::string& message = entries[0].message;
+    EXPECT_LE(message.size(), 2 * NetworkLogger::maximumArgumentLength);
+    EXPECT_TRUE(message.ends_with("\u00e9\u2026\nEmpty Response")) << message.substr(message.size() - 40);
 }
 
 } // namespace

@@ -12,7 +12,10 @@ struct PinCase {
     std::vector<net::Certificate> (*pinned)(const Pki&);
     const char* host;
     bool accepted;
+    net::PinnedCertificatesTrustEvaluator::Options options = {};
 };
+
+constexpr net::PinnedCertificatesTrustEvaluator::Options withoutValidation{.performDefaultValidation = false};
 
 class PinMatrix : public testing::TestWithParam<PinCase> {};
 
@@ -24,7 +27,8 @@ TEST_P(PinMatrix, AcceptsOnlyAValidChainHoldingAPinnedCertificate) {
     auto server = loopback::HttpsServer::start(example.served(pki));
     ASSERT_TRUE(server);
     server->route("/widget", [](const auto&) { return loopback::Reply::json(200, R"({"ok":true})"); });
-    auto session = nettest::pinnedSession(example.pinned(pki), example.host);
+    auto session = nettest::pinnedSession(example.pinned(pki), example.host, nettest::testConfiguration(),
+                                          example.options);
 
     auto response = fetch(session->request(server->baseUrl(example.host) + "widget", net::HttpMethod::get,
                                            std::nullopt, net::ParameterEncoding::urlQuery,
@@ -97,6 +101,27 @@ INSTANTIATE_TEST_SUITE_P(
 , PinCase{"NothingPinned", [](const Pki& pki) -> const auto& {return pki.pinnedLeaf;
 }
 , [](const Pki&) { return std::vector<net::Certificate>{}; }, "127.0.0.1", false
+}
+// Without the standard validation only what the handshake proves counts: the
+// leaf, and the certificates whose signatures lead from it to a pinned one.
+, PinCase{"UnvalidatedImpostorCarryingAPinnedCopy", [](const Pki& pki) -> const auto& {return pki.impostor;
+}
+, pinLeaf, "127.0.0.1", false, withoutValidation
+}
+, PinCase{"UnvalidatedPinnedLeaf", [](const Pki& pki) -> const auto& {return pki.pinnedLeaf;
+}
+, pinLeaf, "127.0.0.1", true, withoutValidation
+}
+, PinCase{"UnvalidatedPinnedRootOfAnUntrustedAuthority",
+          [](const Pki& pki) -> const auto& {return pki.foreignLeaf;
+}
+, [](const Pki& pki) { return std::vector{certificateOf(pki.foreignRoot.identity())}; }, "127.0.0.1",
+    true, withoutValidation
+}
+, PinCase{"UnvalidatedPinnedLeafForAnotherHost", [](const Pki& pki) -> const auto& {return pki.wrongHostLeaf;
+}
+, [](const Pki& pki) { return std::vector{certificateOf(pki.wrongHostLeaf)}; }, "127.0.0.1",
+    false, withoutValidation
 }),
     [](const auto& info) {
     return std::string(info.param.name); });

@@ -25,6 +25,9 @@ struct Pki {
         loopback::CertificateAuthority::selfSignedServerCertificate({"127.0.0.1"});
     loopback::CertificateAuthority foreignRoot = loopback::CertificateAuthority::create("Foreign Root CA");
     loopback::TlsIdentity foreignLeaf = foreignRoot.issueServerCertificate({"127.0.0.1"});
+    // A leaf signed by its own key that sends a copy of the pinned leaf
+    // along as if it were part of its chain.
+    loopback::TlsIdentity impostor{selfSigned.certificate, selfSigned.key, {pinnedLeaf.certificate}};
     loopback::TemporaryPemFile anchors{{root.identity().certificate}};
 
     static const Pki& shared() {

@@ -121,6 +121,31 @@ TEST_F(DewdropEndToEnd, TimelineFetchesThePinnedBackendAndRendersTheWidget) {
     EXPECT_EQ(image->pixelHeight(), 216);
 }
 
+// A backend that answers with a 3 MB plant name: the widget still answers and
+// renders, its log stays small, and the credential shows nowhere.
+TEST_F(DewdropEndToEnd, AHostileAnswerIsHandledWithinBounds) {
+    storeCredential(credential());
+    const std::string name(3'000'000, 'x');
+    const std::string body = R"({"watering":{"todayTasks":[{"userPlantId":7,"name":")" + name +
+                             R"(","intervalDays":7,"day":0}]}})";
+    m_server->route("/plant/user/widget",
+                    [body](const loopback::RecordedRequest&) { return loopback::Reply::json(200, body); });
+    const fs::path png = m_root.path() / "rectangular.png";
+
+    const auto result =
+        dewdrop({"timeline", "--kind", "lockScreenRectangularWidget", "--render", png.string()});
+
+    ASSERT_EQ(result.exitCode, 0) << result.standardError.substr(0, 2000);
+    EXPECT_LT(result.standardError.size(), 512u * 1024u);
+    EXPECT_EQ(result.standardError.find(credential()), std::string::npos);
+    EXPECT_EQ(result.standardOutput.find(credential()), std::string::npos);
+    EXPECT_EQ(nlohmann::json::parse(result.standardOutput)["entries"][0]["watering"]["todayTasks"][0]["name"],
+              name);
+    auto image = graphics::Image::readPNG(png);
+    ASSERT_TRUE(image) << image.error();
+    EXPECT_EQ(image->pixelWidth(), 480);
+}
+
 TEST_F(DewdropEndToEnd, ARefusedRequestIsReportedAndShowsNoTasks) {
     storeCredential("not-the-credential");
     const auto result = dewdrop({"timeline", "--kind", "lockScreenCircularWidget"});

@@ -1,3 +1,5 @@
+#include "platform/widgethost/nodes/TextNode.h"
+#include "platform/widgethost/render/Renderer.h"
 #include "tests/widget/WidgetTestSupport.h"
 #include "widget/strings/WidgetAssets.h"
 #include "widget/views/ReminderRectangularWidgetView.h"
@@ -199,4 +201,26 @@ TEST(RectangularWidgetView, InvitationIsCentred) {
     EXPECT_NEAR(title->frame.midX(), 80, 1e-9);
     EXPECT_NEAR(title->frame.minY() - icon->frame.maxY(), 8, 1e-9);
     EXPECT_NEAR(root.frame.midY(), 36, 1e-9);
+}
+
+// A plant name comes from the backend: a 5 MB one once took half a minute and
+// most of a gigabyte to lay out. A text holds a bounded part of it, which is
+// still far more than the widget shows.
+TEST(RectangularWidgetView, AHugePlantNameIsLaidOutFromABoundedText) {
+    std::string name;
+    while (name.size() < 5'000'000)
+        name += "Monstera deliciosa \u00e9 ";
+    for (const auto& watering :
+         {Tasks{.todayTasks = list(task(name, 7, 0))}, Tasks{.upcomingTasks = list(task(name, 1, 3))}}) {
+        const Element root = layOutEntry(watering);
+        const auto texts = root.findAll([](const Element& e) { return e.text.size() > 100; });
+        ASSERT_FALSE(texts.empty());
+        for (const Element* text : texts) {
+            EXPECT_LE(text->text.size(), widgethost::TextNode::maximumLength);
+            EXPECT_TRUE(name.starts_with(text->text));
+            EXPECT_LE(text->frame.maxX(), rectangular.width + 1e-9);
+        }
+        const auto image = widgethost::render(root, rectangular, {.assets = widgetAssets()});
+        EXPECT_EQ(image.pixelWidth(), 480);
+    }
 }

@@ -35,7 +35,8 @@ void addExtension(X509* certificate, X509* issuer, int nid, const std::string& v
 
 // A certificate for `key` named `commonName`, not yet signed. Without an
 // issuer it is its own issuer.
-X509Pointer newCertificate(const std::string& commonName, const KeyPointer& key, X509* issuer) {
+X509Pointer newCertificate(const std::string& commonName, const KeyPointer& key, X509* issuer,
+                           CertificateValidity validity = {}) {
     X509Pointer certificate = adopt(X509_new());
     X509_set_version(certificate.get(), 2);
 
@@ -46,8 +47,8 @@ X509Pointer newCertificate(const std::string& commonName, const KeyPointer& key,
     BN_to_ASN1_INTEGER(number, X509_get_serialNumber(certificate.get()));
     BN_free(number);
 
-    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -3600);
-    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 24 * 3600);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), validity.notBefore);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), validity.notAfter);
     X509_set_pubkey(certificate.get(), key.get());
 
     X509_NAME* name = X509_get_subject_name(certificate.get());
@@ -117,10 +118,11 @@ CertificateAuthority CertificateAuthority::issueIntermediate(const std::string& 
     return CertificateAuthority(TlsIdentity{certificate, key, chainBelow(m_identity, isRoot(m_identity))});
 }
 
-TlsIdentity CertificateAuthority::issueServerCertificate(const std::vector<std::string>& names) const {
+TlsIdentity CertificateAuthority::issueServerCertificate(const std::vector<std::string>& names,
+                                                         CertificateValidity validity) const {
     KeyPointer key = newKey();
     X509Pointer certificate =
-        newCertificate(names.empty() ? "server" : names.front(), key, m_identity.certificate.get());
+        newCertificate(names.empty() ? "server" : names.front(), key, m_identity.certificate.get(), validity);
     addServerExtensions(certificate.get(), m_identity.certificate.get(), names);
     sign(certificate, m_identity.key);
     return TlsIdentity{certificate, key, chainBelow(m_identity, isRoot(m_identity))};

@@ -7,6 +7,12 @@
 
 namespace loopback {
 
+// When a certificate is valid, in seconds from the moment it is made.
+struct CertificateValidity {
+    long notBefore = -3600;
+    long notAfter = 24 * 3600;
+};
+
 // A certificate authority made at run time (EC P-256 keys, SHA-256
 // signatures, valid from an hour ago for a day), for TLS tests:
 //
@@ -22,7 +28,8 @@ public:
     static CertificateAuthority create(const std::string& commonName);
 
     CertificateAuthority issueIntermediate(const std::string& commonName) const;
-    TlsIdentity issueServerCertificate(const std::vector<std::string>& names) const;
+    TlsIdentity issueServerCertificate(const std::vector<std::string>& names,
+                                       CertificateValidity validity = {}) const;
 
     // A server certificate signed by its own key, outside any authority.
     static TlsIdentity selfSignedServerCertificate(const std::vector<std::string>& names);

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <arpa/inet.h>
+#include <chrono>
 #include <cstdlib>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <openssl/err.h>
 #include <optional>
+#include <poll.h>
 #include <signal.h>
 #include <strings.h>
 #include <sys/socket.h>
@@ -24,6 +27,8 @@ std::string reasonPhrase(int status) {
         return "Created";
     case 204:
         return "No Content";
+    case 302:
+        return "Found";
     case 400:
         return "Bad Request";
     case 401:
@@ -92,18 +97,70 @@ RecordedRequest parseHead(std::string_view head) {
     return request;
 }
 
-std::string serialise(const Reply& reply) {
-    std::string text = "HTTP/1.1 " + std::to_string(reply.status) + " " + reasonPhrase(reply.status) + "\r\n";
-    for (const auto& [name, value] : reply.headers)
-        text += name + ": " + value + "\r\n";
-    text += "Content-Length: " + std::to_string(reply.body.size()) + "\r\n\r\n";
-    text += reply.body;
-    return text;
-}
+// The bytes of an answer: its head, then its body, held or made on demand.
+class Answer {
+public:
+    explicit Answer(const Reply& reply)
+        : m_reply(reply) {
+        const std::size_t bodyLength = reply.generatedBody ? reply.generatedBody->size() : reply.body.size();
+        m_head = "HTTP/1.1 " + std::to_string(reply.status) + " " + reasonPhrase(reply.status) + "\r\n";
+        for (const auto& [name, value] : reply.headers)
+            m_head += name + ": " + value + "\r\n";
+        if (reply.ending != Reply::Ending::closeDelimited &&
+            reply.ending != Reply::Ending::closeWithoutCloseNotify)
+            m_head += "Content-Length: " + std::to_string(bodyLength) + "\r\n";
+        m_head += "\r\n";
+        m_size = m_head.size() + (reply.ending == Reply::Ending::cutMidBody ? bodyLength / 2 : bodyLength);
+    }
+
+    // What is sent, the part of a body that is cut away not included.
+    std::size_t size() const { return m_size; }
+
+    std::string slice(std::size_t offset, std::size_t length) const {
+        std::string text;
+        while (length > 0 && offset < m_size) {
+            const std::size_t taken = std::min(length, m_size - offset);
+            if (offset < m_head.size()) {
+                const std::size_t part = std::min(taken, m_head.size() - offset);
+                text.append(m_head, offset, part);
+                offset += part;
+                length -= part;
+                continue;
+            }
+            appendBody(text, offset - m_head.size(), taken);
+            offset += taken;
+            length -= taken;
+        }
+        return text;
+    }
+
+private:
+    void appendBody(std::string& text, std::size_t offset, std::size_t length) const {
+        if (!m_reply.generatedBody) {
+            text.append(m_reply.body, offset, length);
+            return;
+        }
+        const auto& body = *m_reply.generatedBody;
+        const std::size_t end = offset + length;
+        const std::size_t fillStart = body.prefix.size();
+        const std::size_t suffixStart = fillStart + body.count;
+        if (offset < fillStart)
+            text.append(body.prefix, offset, std::min(end, fillStart) - offset);
+        if (end > fillStart && offset < suffixStart)
+            text.append(std::min(end, suffixStart) - std::max(offset, fillStart), body.fill);
+        if (end > suffixStart)
+            text.append(body.suffix, std::max(offset, suffixStart) - suffixStart,
+                        end - std::max(offset, suffixStart));
+    }
+
+    const Reply& m_reply;
+    std::string m_head;
+    std::size_t m_size = 0;
+};
 
 } // namespace
 
-std::unique_ptr<HttpsServer> HttpsServer::start(const TlsIdentity& identity) {
+std::unique_ptr<HttpsServer> HttpsServer::start(const TlsIdentity& identity, HttpsServerOptions options) {
     // A client that hangs up mid-answer must not end the test process.
     signal(SIGPIPE, SIG_IGN);
 
@@ -113,6 +170,8 @@ std::unique_ptr<HttpsServer> HttpsServer::start(const TlsIdentity& identity) {
         return nullptr;
     for (const auto& certificate : identity.chain)
         SSL_CTX_add1_chain_cert(context.get(), certificate.get());
+    if (options.maximumTlsVersion != 0)
+        SSL_CTX_set_max_proto_version(context.get(), options.maximumTlsVersion);
 
     int listener = bindLoopback(0);
     if (listener < 0 || listen(listener, 64) != 0) {
@@ -234,22 +293,86 @@ void HttpsServer::serve(int socket) {
             }
             break;
         }
-        std::string answer = serialise(reply);
-        open = SSL_write(ssl.get(), answer.data(), static_cast<int>(answer.size())) > 0;
-        bool closing = std::any_of(reply.headers.begin(), reply.headers.end(), [](const auto& field) {
-            return strcasecmp(field.first.c_str(), "Connection") == 0 &&
-                   strcasecmp(field.second.c_str(), "close") == 0;
-        });
-        if (closing) {
-            SSL_shutdown(ssl.get());
+        if (reply.renegotiate && !renegotiate(ssl.get(), socket))
             break;
-        }
+        if (!answer(ssl.get(), reply))
+            break;
     }
 
     ERR_clear_error();
     std::lock_guard lock(m_mutex);
     std::erase(m_openSockets, socket);
     close(socket);
+}
+
+bool HttpsServer::answer(SSL* ssl, const Reply& reply) {
+    const Answer answer(reply);
+    const bool dripping = reply.dripPieces > 1;
+    const std::size_t pieceLength =
+        dripping ? (answer.size() + reply.dripPieces - 1) / reply.dripPieces : std::size_t(64 * 1024);
+    for (std::size_t offset = 0; offset < answer.size(); offset += pieceLength) {
+        if (dripping && offset > 0)
+            std::this_thread::sleep_for(reply.dripInterval);
+        const std::string piece = answer.slice(offset, pieceLength);
+        if (SSL_write(ssl, piece.data(), static_cast<int>(piece.size())) <= 0)
+            return false;
+    }
+    switch (reply.ending) {
+    case Reply::Ending::cutMidBody:
+    case Reply::Ending::closeDelimited:
+        SSL_shutdown(ssl);
+        return false;
+    case Reply::Ending::closeWithoutCloseNotify:
+        return false;
+    case Reply::Ending::complete:
+        break;
+    }
+    bool closing = std::any_of(reply.headers.begin(), reply.headers.end(), [](const auto& field) {
+        return strcasecmp(field.first.c_str(), "Connection") == 0 &&
+               strcasecmp(field.second.c_str(), "close") == 0;
+    });
+    if (closing) {
+        SSL_shutdown(ssl);
+        return false;
+    }
+    return true;
+}
+
+// Asks for a new handshake and runs it, if the client goes along. A client
+// that refuses ends the connection (OpenSSL treats the refusal as fatal).
+bool HttpsServer::renegotiate(SSL* ssl, int socket) {
+    // Sends the hello request (after which OpenSSL reports a handshake done).
+    if (SSL_renegotiate(ssl) != 1 || SSL_do_handshake(ssl) != 1)
+        return false;
+    int handshakes = 0;
+    SSL_set_app_data(ssl, &handshakes);
+    SSL_set_info_callback(ssl, [](const SSL* connection, int where, int) {
+        if (where & SSL_CB_HANDSHAKE_DONE)
+            ++*static_cast<int*>(SSL_get_app_data(connection));
+    });
+    // The client answers the request for a handshake while it waits for the
+    // reply; reading from the connection runs the server's side of it.
+    const int flags = fcntl(socket, F_GETFL);
+    fcntl(socket, F_SETFL, flags | O_NONBLOCK);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    bool failed = false;
+    while (handshakes == 0 && !failed && std::chrono::steady_clock::now() < deadline) {
+        char byte;
+        const int peeked = SSL_peek(ssl, &byte, 1);
+        const int error = SSL_get_error(ssl, peeked);
+        if (peeked > 0 || (error != SSL_ERROR_WANT_READ && error != SSL_ERROR_WANT_WRITE)) {
+            failed = peeked <= 0;
+            break;
+        }
+        pollfd readable{socket, POLLIN, 0};
+        poll(&readable, 1, 50);
+    }
+    fcntl(socket, F_SETFL, flags);
+    SSL_set_info_callback(ssl, nullptr);
+    if (failed || handshakes == 0)
+        return false;
+    ++m_renegotiations;
+    return true;
 }
 
 int unusedLoopbackPort() {

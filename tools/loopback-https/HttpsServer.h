@@ -17,6 +17,12 @@
 
 namespace loopback {
 
+struct HttpsServerOptions {
+    // The newest TLS version the server speaks (TLS1_2_VERSION for a server
+    // that renegotiates); 0 for OpenSSL's newest.
+    int maximumTlsVersion = 0;
+};
+
 // An HTTPS/1.1 server on 127.0.0.1 at a free port, with a thread per
 // connection. It records every connection and every request it receives, so
 // a test can prove what reached it (and that a refused client sent nothing).
@@ -30,12 +36,14 @@ namespace loopback {
 //
 // Paths without a route are answered with 404. A reply with the field
 // "Connection: close" ends its connection. Handlers run on connection threads.
+// A reply can also misbehave on purpose (see Reply): drip, cut the body, end
+// without close_notify, renegotiate, send a flood of header fields.
 class HttpsServer {
 public:
     using Handler = std::function<Reply(const RecordedRequest&)>;
 
     // A listening server, or null when no socket could be bound.
-    static std::unique_ptr<HttpsServer> start(const TlsIdentity& identity);
+    static std::unique_ptr<HttpsServer> start(const TlsIdentity& identity, HttpsServerOptions options = {});
     ~HttpsServer();
 
     void route(const std::string& path, Handler handler);
@@ -51,6 +59,8 @@ public:
     std::size_t applicationBytesReceived() const { return m_applicationBytes; }
     // Handshakes that resumed an earlier TLS session instead of a full one.
     std::size_t resumedHandshakes() const { return m_resumedHandshakes; }
+    // Renegotiations the server asked for and the client went through.
+    std::size_t renegotiations() const { return m_renegotiations; }
 
     HttpsServer(const HttpsServer&) = delete;
     HttpsServer& operator=(const HttpsServer&) = delete;
@@ -59,6 +69,9 @@ private:
     HttpsServer(SslContextHandle context, int listener, int port);
     void acceptLoop();
     void serve(int socket);
+    // Sends `reply`; false when the connection is to end without more ado.
+    bool answer(SSL* ssl, const Reply& reply);
+    bool renegotiate(SSL* ssl, int socket);
     Handler handlerFor(const std::string& path) const;
 
     SslContextHandle m_context;
@@ -68,6 +81,7 @@ private:
     std::atomic<std::size_t> m_connectionCount{0};
     std::atomic<std::size_t> m_applicationBytes{0};
     std::atomic<std::size_t> m_resumedHandshakes{0};
+    std::atomic<std::size_t> m_renegotiations{0};
 
     mutable std::mutex m_mutex;
     std::map<std::string, Handler> m_routes;

@@ -1,5 +1,7 @@
 #include "platform/net/curl/TransferWorker.h"
 
+#include <algorithm>
+
 namespace net::curl {
 
 TransferWorker::TransferWorker() {
@@ -42,9 +44,9 @@ void TransferWorker::run() {
             if (m_stopping)
                 break;
         }
-        // Sleeps until a socket is ready, a libcurl timer is due or start()
-        // wakes it; the limit only bounds the wait.
-        curl_multi_poll(m_multi.get(), nullptr, 0, 1000, nullptr);
+        // Sleeps until a socket is ready, a libcurl timer or an idle limit is
+        // due, or start() wakes it.
+        curl_multi_poll(m_multi.get(), nullptr, 0, static_cast<int>(expireIdle().count()), nullptr);
     }
 
     for (auto& [handle, transfer] : m_running) {
@@ -92,6 +94,25 @@ void TransferWorker::finishCompleted() {
         m_running.erase(found);
         transfer->finish(result);
     }
+}
+
+std::chrono::milliseconds TransferWorker::expireIdle() {
+    using namespace std::chrono;
+    const auto now = CurlTransfer::Clock::now();
+    milliseconds wait(1000);
+    for (auto it = m_running.begin(); it != m_running.end();) {
+        const auto deadline = it->second->idleDeadline();
+        if (deadline > now) {
+            wait = std::min(wait, ceil<milliseconds>(deadline - now));
+            ++it;
+            continue;
+        }
+        curl_multi_remove_handle(m_multi.get(), it->first);
+        auto transfer = std::move(it->second);
+        it = m_running.erase(it);
+        transfer->finishIdle();
+    }
+    return std::max(wait, milliseconds(1));
 }
 
 } // namespace net::curl

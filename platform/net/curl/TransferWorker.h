@@ -3,6 +3,7 @@
 #include "platform/net/curl/CurlHandles.h"
 #include "platform/net/curl/CurlTransfer.h"
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -30,6 +31,9 @@ private:
     void run();
     void adoptIncoming();
     void finishCompleted();
+    // Ends the transfers that went without data for their idle limit and
+    // returns how long the worker may wait before the next one is due.
+    std::chrono::milliseconds expireIdle();
 
     MultiHandle m_multi;
     std::mutex m_mutex;

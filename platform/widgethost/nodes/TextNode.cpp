@@ -36,7 +36,22 @@ graphics::TextLayout textLayout(const std::string& text, const Environment& envi
                                          .lineBreakMode = graphics::LineBreakMode::byTruncatingTail});
 }
 
+// `text` without the bytes beyond `maximumLength`, and without the start of a
+// character cut there.
+std::string capped(std::string text, std::size_t maximumLength) {
+    if (text.size() <= maximumLength)
+        return text;
+    std::size_t end = maximumLength;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    text.resize(end);
+    return text;
+}
+
 } // namespace
+
+TextNode::TextNode(std::string text)
+    : m_text(capped(std::move(text), maximumLength)) {}
 
 graphics::Size TextNode::sizeThatFits(ProposedSize proposal, const Environment& environment,
                                       LayoutContext& context) const {

@@ -10,10 +10,16 @@ namespace widgethost {
 // wraps at word boundaries (inside a word when one word is too wide); offered
 // a height it keeps the lines that fit, at least one, and ends the last one
 // with an ellipsis. Asked for its ideal size it stays on one line.
+//
+// It holds at most `maximumLength` bytes of its text (cut at a character
+// boundary): far more than a widget can show, and a bound on the time and
+// memory that laying out a text from outside (a plant name from the backend)
+// may take.
 class TextNode final : public ViewNodeBase<TextNode> {
 public:
-    explicit TextNode(std::string text)
-        : m_text(std::move(text)) {}
+    static constexpr std::size_t maximumLength = 1024;
+
+    explicit TextNode(std::string text);
 
     std::string_view kind() const override { return "text"; }
     graphics::Size sizeThatFits(ProposedSize proposal, const Environment& environment,
