@@ -260,6 +260,14 @@ TEST_F(ProgressHUDTest, KeyboardMovesTheBoxAboveItAndBackWithItsDuration) {
     EXPECT_LT(center(mediaNow() + 0.3).y, 422); // still on its way over the keyboard's 0.4 s
     EXPECT_NEAR(center(mediaNow() + 0.4).y, 422, 1e-9);
 
+    // An orientation change places the box by the keyboard found on screen: none here.
+    ui::NotificationCenter::defaultCenter().post(
+        ui::keyboardWillShowNotification, nullptr,
+        {{ui::keyboardFrameEndUserInfoKey, graphics::Rect{0, 544, 390, 300}}});
+    EXPECT_EQ(box.center(), (graphics::Point{195, 272}));
+    ui::NotificationCenter::defaultCenter().post(ui::deviceOrientationDidChangeNotification);
+    EXPECT_EQ(box.center(), (graphics::Point{195, 422}));
+
     // Entries missing or of another type count as nothing: no height, no duration.
     ui::NotificationCenter::defaultCenter().post(ui::keyboardDidShowNotification, nullptr,
                                                  {{ui::keyboardFrameEndUserInfoKey, std::string("tall")}});

@@ -6,6 +6,7 @@
 #include "platform/ui/layer/LayerRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fmt/format.h>
 
 namespace hudpreview {
@@ -39,7 +40,9 @@ graphics::Image ContactSheet::render(double scale) const {
                 context.translateBy(x + (cell - subjectSize.width) / 2, y + (cell - subjectSize.height) / 2);
                 ui::LayerRenderer::render(*subject->layer(), context, startTime + frame * step);
             }
-            const std::string caption = fmt::format("{:.2f} s", frame * step);
+            // Steps finer than a hundredth of a second need a third decimal.
+            const int decimals = std::abs(step * 100 - std::round(step * 100)) > 1e-9 ? 3 : 2;
+            const std::string caption = fmt::format("{:.{}f} s", frame * step, decimals);
             graphics::AttributedString text(caption, {.font = graphics::Font::systemFont(11),
                                                       .foregroundColor = graphics::Color::secondaryLabel()});
             const double width = text.size().width;
