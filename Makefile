@@ -3,13 +3,18 @@
 PRESET ?= default
 BUILD_DIR := build/$(PRESET)
 
-.PHONY: run test build configure bootstrap asan tsan clean
+.PHONY: run test build configure bootstrap asan tsan clean hud-preview
 
 run: build
 	scripts/run-demo $(BUILD_DIR)
 
 test: build
 	ctest --preset $(PRESET)
+
+# Contact sheets of the HUD's animations, as PNG files under $(BUILD_DIR)/hud-preview.
+hud-preview: configure
+	cmake --build --preset $(PRESET) --target hud-preview
+	$(BUILD_DIR)/bin/hud-preview --out $(BUILD_DIR)/hud-preview
 
 asan:
 	$(MAKE) test PRESET=asan

@@ -1,5 +1,7 @@
 #include "platform/foundation/MainQueue.h"
 
+#include "platform/foundation/TimerClock.h"
+
 #include <glib.h>
 #include <utility>
 
@@ -41,17 +43,8 @@ int MainQueue::drain(void* self) {
 }
 
 void MainQueue::asyncAfter(std::chrono::milliseconds delay, Work work) {
-    auto* boxed = new Work(std::move(work));
-    GSource* source = g_timeout_source_new(static_cast<guint>(std::max<long long>(delay.count(), 0)));
-    g_source_set_callback(
-        source,
-        [](gpointer data) {
-            (*static_cast<Work*>(data))();
-            return G_SOURCE_REMOVE;
-        },
-        boxed, [](gpointer data) { delete static_cast<Work*>(data); });
-    g_source_attach(source, g_main_context_default());
-    g_source_unref(source);
+    // Delays count on the timer clock, so a test that moves it moves these too.
+    TimerClock::current()->schedule(delay, false, std::move(work));
 }
 
 } // namespace foundation

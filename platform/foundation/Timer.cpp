@@ -1,15 +1,26 @@
 #include "platform/foundation/Timer.h"
 
-#include <glib.h>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 namespace foundation {
 
 std::unique_ptr<Timer> Timer::scheduled(std::chrono::milliseconds interval, Action action, bool repeats) {
     std::unique_ptr<Timer> timer(new Timer(std::move(action), repeats));
-    timer->m_sourceId = g_timeout_add(static_cast<guint>(std::max<long long>(interval.count(), 0)),
-                                      &Timer::fire, timer.get());
+    timer->m_clock = TimerClock::current();
+    timer->m_token = timer->m_clock->schedule(interval, repeats, [self = timer.get()] { self->fire(); });
     return timer;
+}
+
+std::chrono::milliseconds Timer::interval(double seconds) {
+    constexpr double longest = std::numeric_limits<std::uint32_t>::max();
+    const double milliseconds = seconds * 1000;
+    if (!(milliseconds > 0))
+        return std::chrono::milliseconds(0);
+    return std::chrono::milliseconds(std::llround(std::min(milliseconds, longest)));
 }
 
 Timer::~Timer() {
@@ -17,19 +28,16 @@ Timer::~Timer() {
 }
 
 void Timer::invalidate() {
-    if (m_sourceId != 0)
-        g_source_remove(std::exchange(m_sourceId, 0));
+    if (m_token != 0)
+        m_clock->cancel(std::exchange(m_token, 0));
 }
 
-int Timer::fire(void* self) {
-    auto* timer = static_cast<Timer*>(self);
-    if (!timer->m_repeats)
-        timer->m_sourceId = 0; // the source ends with this call; nothing left to remove
+void Timer::fire() {
+    if (!m_repeats)
+        m_token = 0; // the clock forgets a one-shot call once it fires; nothing left to cancel
     // Copy: the action may destroy the timer that holds it.
-    Action action = timer->m_action;
-    const bool repeats = timer->m_repeats;
+    Action action = m_action;
     action();
-    return repeats ? G_SOURCE_CONTINUE : G_SOURCE_REMOVE;
 }
 
 } // namespace foundation

@@ -3,6 +3,8 @@
 #include "platform/foundation/Timer.h"
 
 #include <atomic>
+#include <limits>
+#include <string>
 #include <gtest/gtest.h>
 #include <mutex>
 #include <thread>
@@ -136,4 +138,52 @@ TEST(Timer, ActionMayDestroyItsOwnTimer) {
     });
     EXPECT_TRUE(RunLoop::main().runUntil([&] { return fired; }, 5s));
     EXPECT_EQ(timer, nullptr);
+}
+
+TEST(TimerClock, ManualClockFiresTimersAndDelayedWorkInDueOrderOnlyWhenAdvanced) {
+    auto clock = ManualTimerClock::create();
+    TimerClock::install(clock);
+    std::vector<std::string> fired;
+    auto late = Timer::scheduled(1550ms, [&] { fired.push_back("late"); });
+    auto early = Timer::scheduled(200ms, [&] { fired.push_back("early"); });
+    std::unique_ptr<Timer> ticking;
+    int ticks = 0;
+    ticking = Timer::scheduled(
+        500ms,
+        [&] {
+            if (++ticks == 3)
+                ticking.reset(); // a repeating timer may end itself from its action
+        },
+        /*repeats=*/true);
+    auto cancelled = Timer::scheduled(100ms, [&] { fired.push_back("cancelled"); });
+    cancelled.reset();
+    DispatchQueue::main().asyncAfter(300ms, [&] {
+        fired.push_back("after");
+        // Work scheduled while advancing still fires within the same advance when due.
+        DispatchQueue::main().asyncAfter(0ms, [&] { fired.push_back("chained"); });
+    });
+
+    RunLoop::main().runPending();
+    EXPECT_TRUE(fired.empty()); // real time does not move this clock
+
+    clock->advance(1549ms);
+    EXPECT_EQ(fired, (std::vector<std::string>{"early", "after", "chained"}));
+    EXPECT_EQ(ticks, 3);
+    EXPECT_TRUE(late->isValid());
+    EXPECT_FALSE(early->isValid());
+
+    clock->advance(1ms);
+    EXPECT_EQ(fired.back(), "late");
+    EXPECT_FALSE(late->isValid());
+    EXPECT_EQ(clock->pendingCount(), 0u);
+    EXPECT_DOUBLE_EQ(clock->seconds(), 1.55);
+    TimerClock::install(nullptr);
+}
+
+TEST(Timer, IntervalFromSecondsRoundsToMillisecondsAndStaysInRange) {
+    EXPECT_EQ(Timer::interval(1.55), 1550ms);
+    EXPECT_EQ(Timer::interval(0.0004), 0ms);
+    EXPECT_EQ(Timer::interval(-2), 0ms);
+    EXPECT_EQ(Timer::interval(std::numeric_limits<double>::quiet_NaN()), 0ms);
+    EXPECT_EQ(Timer::interval(std::numeric_limits<double>::infinity()), std::chrono::milliseconds(4294967295));
 }

@@ -64,3 +64,14 @@ TEST(Toolbar, RoundedTranslucentBoxShowsItsBackgroundColour) {
     EXPECT_NEAR(inside.red, expected.red, 0.01);
     EXPECT_LT(image.pixelColor(0, 0)->alpha(), 0.1); // the corner is cut
 }
+
+TEST(ActivityIndicator, LargerFrameKeepsTheSpinnerAtItsStyleSizeInTheMiddle) {
+    auto spinner = ActivityIndicatorView::create(ActivityIndicatorView::Style::large);
+    spinner->setFrame({0, 0, 60, 60});
+    spinner->setColor(Color::red());
+    spinner->startAnimating();
+    graphics::Image image = LayerRenderer::image(*spinner->layer(), 2);
+    // At 2 pixels a point: the top spoke reaches from 9 to 18.5 points above the centre (30, 30).
+    EXPECT_GT(image.pixelColor(60, 32)->components().alpha, 0.9);
+    EXPECT_EQ(image.pixelColor(60, 8)->components().alpha, 0); // nothing out towards the frame's edge
+}

@@ -140,3 +140,30 @@ TEST(LayerRender, SublayerTransformTurnsAboutTheCentre) {
     EXPECT_GT(pixel(image, 15, 10, 1).alpha(), 0.9);
     EXPECT_LT(pixel(image, 10, 3, 1).alpha(), 0.1);
 }
+
+// A layer scaled to nothing, as a pulse is at its start, draws nothing and
+// leaves the rest of the tree drawn.
+TEST(LayerRender, LayerScaledToNothingHidesOnlyItself) {
+    auto root = View::create({0, 0, 40, 20});
+    auto collapsed = Layer::create();
+    collapsed->setFrame({0, 0, 20, 20});
+    collapsed->setBackgroundColor(Color(0, 0, 1));
+    collapsed->setTransform(graphics::AffineTransform::scale(0, 0));
+    auto flattened = Layer::create();
+    flattened->setFrame({0, 0, 20, 20});
+    flattened->setSublayerTransform(graphics::AffineTransform::scale(1, 0));
+    auto inside = Layer::create();
+    inside->setFrame({0, 0, 20, 20});
+    inside->setBackgroundColor(Color(0, 0, 1));
+    flattened->addSublayer(inside);
+    auto after = Layer::create();
+    after->setFrame({20, 0, 20, 20});
+    after->setBackgroundColor(Color(1, 0, 0));
+    root->layer()->addSublayer(collapsed);
+    root->layer()->addSublayer(flattened);
+    root->layer()->addSublayer(after);
+
+    auto image = LayerRenderer::image(*root->layer(), 2);
+    EXPECT_EQ(pixel(image, 10, 10, 2).alpha(), 0);
+    expectColor(pixel(image, 30, 10, 2), Color(1, 0, 0), 0.01, "the layer drawn after them");
+}

@@ -1,19 +1,39 @@
+// hud-preview: renders the HUD's animations as contact sheets (one row of
+// frames per animation, each the animation evaluated at a media time, the
+// time under it), the HUD over a sample screen and each kind of alert, as PNG
+// files:
+//
+//     hud-preview --out hud-preview
 #include "AlertPreviews.h"
+#include "AnimationPreviews.h"
+#include "ScreenPreview.h"
 
-#include <cstdio>
+#include <CLI/CLI.hpp>
+#include <exception>
+#include <filesystem>
+#include <iostream>
 
-// Writes the preview pictures into the folder given as the one argument.
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
-        return 2;
-    }
-    auto written = writeAlertPreviews(argv[1]);
-    if (!written) {
-        std::fprintf(stderr, "hud-preview: %s\n", written.error().c_str());
+    CLI::App app{"Renders the HUD's animations, the HUD itself and the alerts as PNG files"};
+    std::filesystem::path folder = "hud-preview";
+    app.add_option("-o,--out", folder, "Folder for the PNG files (created when missing)");
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        std::filesystem::create_directories(folder);
+        auto written = hudpreview::writeAnimationSheets(folder);
+        written.push_back(hudpreview::writeHUDOverScreen(folder));
+        auto alerts = writeAlertPreviews(folder);
+        if (!alerts) {
+            std::cerr << "hud-preview: " << alerts.error() << '\n';
+            return 1;
+        }
+        written.insert(written.end(), alerts->begin(), alerts->end());
+        for (const auto& file : written)
+            std::cout << file.string() << '\n';
+    } catch (const std::exception& error) {
+        std::cerr << "hud-preview: " << error.what() << '\n';
         return 1;
     }
-    for (const auto& file : *written)
-        std::printf("%s\n", file.c_str());
     return 0;
 }

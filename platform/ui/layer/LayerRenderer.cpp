@@ -78,7 +78,8 @@ void drawBody(const Layer& layer, GraphicsContext& context) {
         layer.contents()->draw(context, placeContents(layer, layer.contents()->size()));
     }
     layer.drawInContext(context);
-    if (!layer.sublayers().empty()) {
+    // Sublayers under a sublayer transform scaled to nothing are not seen.
+    if (!layer.sublayers().empty() && layer.sublayerTransform().inverted()) {
         GraphicsContext::StateSaver sublayerSpace(context);
         if (!layer.sublayerTransform().isIdentity()) {
             // The sublayer transform turns about the centre of the bounds.
@@ -149,6 +150,10 @@ void paintShadow(const Layer& layer, GraphicsContext& context, cairo_pattern_t* 
 
 void renderTree(const Layer& layer, GraphicsContext& context) {
     if (layer.isHidden() || layer.opacity() <= 0)
+        return;
+    // A transform scaled to nothing (a pulse at scale 0) shows nothing; Cairo
+    // would refuse the matrix and stop drawing everything after it.
+    if (!layer.transformToSuperlayer().inverted())
         return;
     GraphicsContext::StateSaver saved(context);
     context.concatenate(layer.transformToSuperlayer());

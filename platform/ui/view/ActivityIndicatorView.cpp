@@ -63,7 +63,8 @@ void ActivityIndicatorView::stopAnimating() {
 }
 
 void ActivityIndicatorView::draw(graphics::GraphicsContext& context, const graphics::Rect& rect) {
-    const double side = std::min(rect.width(), rect.height());
+    // The spinner keeps its style's size, centred, in a larger view.
+    const double side = std::min({rect.width(), rect.height(), intrinsicContentSize().width});
     const double outer = side / 2, inner = side * 0.25;
     graphics::StrokeStyle style;
     style.lineWidth = side * 0.09;

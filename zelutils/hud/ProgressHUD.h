@@ -1,0 +1,181 @@
+#pragma once
+
+#include "platform/foundation/Timer.h"
+#include "platform/graphics/Color.h"
+#include "platform/graphics/Font.h"
+#include "platform/graphics/Image.h"
+#include "platform/ui/controls/label/Label.h"
+#include "platform/ui/event/Notification.h"
+#include "platform/ui/view/ImageView.h"
+#include "platform/ui/view/Toolbar.h"
+#include "platform/ui/view/View.h"
+#include "zelutils/Export.h"
+#include "zelutils/hud/AlertIcon.h"
+#include "zelutils/hud/AnimatedIcon.h"
+#include "zelutils/hud/AnimationType.h"
+#include "zelutils/hud/ProgressView.h"
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+namespace ui {
+class Window;
+}
+
+namespace zel {
+
+// A heads-up display: a small rounded box centred over the application's first
+// window with an indicator, an animated icon, an image or a progress ring, and
+// an optional status text below it. There is one, used through the type-level
+// interface; callers never create or add it.
+//
+//     ProgressHUD::setColorAnimation(graphics::Color::systemGray());
+//     ProgressHUD::show("Saving", /*interaction=*/false);      // until dismissed
+//     ProgressHUD::showSucceed("Saved", false, std::nullopt);  // fades out by itself
+//     ProgressHUD::dismiss();
+//
+// Every show, dismiss() and remove() posts one work item to the main queue and
+// returns at once; the items run there in posting order. The HUD's own alpha is
+// its visible level: 0 hidden, 1 shown (or fading out). The appearance settings
+// may be read and changed from any thread; a change takes effect at the next
+// show that reads it.
+class ZEL_API ProgressHUD : public ui::View {
+public:
+    // Created on first use, with the main screen's bounds as its frame.
+    static std::shared_ptr<ProgressHUD> shared();
+
+    // Appearance.
+    static AnimationType animationType();
+    static void setAnimationType(AnimationType type);
+    static graphics::Color colorBackground();
+    static void setColorBackground(const graphics::Color& color);
+    static graphics::Color colorHUD();
+    static void setColorHUD(const graphics::Color& color);
+    static graphics::Color colorStatus();
+    static void setColorStatus(const graphics::Color& color);
+    static graphics::Color colorAnimation();
+    static void setColorAnimation(const graphics::Color& color);
+    static graphics::Color colorProgress();
+    static void setColorProgress(const graphics::Color& color);
+    static graphics::Font fontStatus();
+    static void setFontStatus(const graphics::Font& font);
+    static graphics::Image imageSuccess();
+    static void setImageSuccess(const graphics::Image& image);
+    static graphics::Image imageError();
+    static void setImageError(const graphics::Image& image);
+
+    // Shows. `interaction` true lets touches through to the application, false
+    // blocks them. The variants with `delay` hide the HUD by themselves after
+    // `delay` seconds, or, without one, 1.25 s plus 0.03 s per character of the text.
+    static void show(const std::optional<std::string>& text, bool interaction);
+    static void show(const std::optional<std::string>& text, AnimatedIcon icon, bool interaction,
+                     std::optional<double> delay);
+    // The icon's symbol image, tinted in colorAnimation, is made on the calling
+    // thread; without such a symbol the indicator animation is shown.
+    static void show(const std::optional<std::string>& text, AlertIcon icon, bool interaction,
+                     std::optional<double> delay);
+    static void showSucceed(const std::optional<std::string>& text, bool interaction,
+                            std::optional<double> delay);
+    static void showFailed(const std::optional<std::string>& text, bool interaction,
+                           std::optional<double> delay);
+    static void showAdded(const std::optional<std::string>& text, bool interaction,
+                          std::optional<double> delay);
+    // Without an image: imageSuccess (imageError).
+    static void showSuccess(const std::optional<std::string>& text,
+                            const std::optional<graphics::Image>& image, bool interaction,
+                            std::optional<double> delay);
+    static void showError(const std::optional<std::string>& text, const std::optional<graphics::Image>& image,
+                          bool interaction, std::optional<double> delay);
+    static void showProgress(double progress, bool interaction);
+    static void showProgress(const std::optional<std::string>& text, double progress, bool interaction);
+    // Fades the HUD out over 0.15 s.
+    static void dismiss();
+    // Takes the HUD away at once.
+    static void remove();
+
+    // The parts while shown (main thread; none while hidden).
+    const std::shared_ptr<ui::View>& viewBackground() const { return m_viewBackground; }
+    const std::shared_ptr<ui::Toolbar>& toolbarHUD() const { return m_toolbarHUD; }
+    const std::shared_ptr<ui::Label>& labelStatus() const { return m_labelStatus; }
+    const std::shared_ptr<ProgressView>& viewProgress() const { return m_viewProgress; }
+    const std::shared_ptr<ui::View>& viewAnimation() const { return m_viewAnimation; }
+    const std::shared_ptr<ui::View>& viewAnimatedIcon() const { return m_viewAnimatedIcon; }
+    const std::shared_ptr<ui::ImageView>& staticImageView() const { return m_staticImageView; }
+    // Whether an auto-dismiss is pending.
+    bool hasPendingTimer() const { return m_timer && m_timer->isValid(); }
+
+    // Main-thread operations behind the type-level ones.
+    // Places the box above the keyboard (from a keyboard notification's end
+    // frame and duration) or centred; also reachable as "setupPosition:".
+    void setupPosition(const ui::Notification* notification);
+    // The height of the keyboard on screen; 0 where the keyboard window classes do not exist.
+    double keyboardHeight() const;
+    void updateHUDSize();
+    void hideAnimated();
+    void tearDown();
+
+protected:
+    ProgressHUD();
+
+private:
+    struct Appearance {
+        AnimationType animationType = AnimationType::systemActivityIndicator;
+        graphics::Color colorBackground;
+        graphics::Color colorHUD;
+        graphics::Color colorStatus;
+        graphics::Color colorAnimation;
+        graphics::Color colorProgress;
+        graphics::Font fontStatus;
+        graphics::Image imageSuccess;
+        graphics::Image imageError;
+    };
+    static Appearance defaultAppearance();
+    Appearance appearance() const;
+    template <class Field> static Field read(Field Appearance::*field);
+    template <class Field> static void write(Field Appearance::*field, const Field& value);
+
+    // The show steps, in the order a show runs them.
+    void registerObservers();
+    void setupBackgroundView(bool interaction);
+    void setupHUDBox();
+    void setupStatusLabel(const std::optional<std::string>& text);
+    void setupAnimationView();
+    void setupAnimatedIconView(AnimatedIcon icon);
+    void setupStaticImageView(const graphics::Image& image);
+    void setupProgressView(double progress);
+    void cancelTimer();
+    void appear();
+    void scheduleAutoDismiss(std::optional<double> delay);
+
+    void prepare(const std::optional<std::string>& text, bool interaction);
+    void finish(bool hide, std::optional<double> delay);
+    void presentHUD(const std::optional<std::string>& text, std::optional<AnimatedIcon> icon,
+                    const std::optional<graphics::Image>& staticImage, bool hide, bool interaction,
+                    std::optional<double> delay);
+    void removeNow();
+    // The application's first window, or a new one that is never displayed.
+    static std::shared_ptr<ui::Window> firstWindowOrNew();
+    // Hides the content views other than `keep` from the box.
+    void detachContentExcept(const ui::View* keep);
+
+    mutable std::mutex m_appearanceMutex;
+    Appearance m_appearance;
+
+    std::shared_ptr<ui::View> m_viewBackground;
+    std::shared_ptr<ui::Toolbar> m_toolbarHUD;
+    std::shared_ptr<ui::Label> m_labelStatus;
+    std::shared_ptr<ProgressView> m_viewProgress;
+    std::shared_ptr<ui::View> m_viewAnimation;
+    std::shared_ptr<ui::View> m_viewAnimatedIcon;
+    std::shared_ptr<ui::ImageView> m_staticImageView;
+    std::unique_ptr<foundation::Timer> m_timer;
+    // Counts shows and removals: a fade-out that one of them overtook does not
+    // tear down what it set up.
+    std::uint64_t m_presentation = 0;
+    bool m_fadingOut = false;
+};
+
+} // namespace zel
