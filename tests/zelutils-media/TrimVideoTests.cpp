@@ -93,7 +93,8 @@ TEST_F(TrimVideoTest, ASecondExportWithTheSameNameReplacesTheFirst) {
     const auto file = documents / "clip2.mp4";
     // The folder step meets the earlier file and says so, once; the export goes on.
     const auto lines = second.output;
-    EXPECT_NE(lines.find("File exists"), std::string::npos) << lines;
+    EXPECT_TRUE(lines.starts_with("filesystem error: cannot create directories")) << lines;
+    EXPECT_NE(lines.find(file.string()), std::string::npos) << lines;
     EXPECT_TRUE(lines.ends_with("exported at " + file.string() + "\ncompletion\n")) << lines;
     EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 3);
     EXPECT_NEAR(media::VideoAsset::create(file)->duration().seconds(), 4.0, 0.05);
