@@ -22,7 +22,8 @@ enum class ExportStatus { unknown, waiting, exporting, completed, failed, cancel
 
 // Writes a copy of an asset, or of a time range of it, to a new file. The
 // highest-quality preset keeps the media as it is: packets are copied without
-// re-encoding, so a cut starts at the key frame at or before the range's start.
+// re-encoding. The output's time 0 is the range's start; the frames between the
+// key frame before it and the start travel along, hidden by an edit list.
 // The output file must not exist yet; a failed or cancelled export leaves none.
 //
 //     auto session = media::ExportSession::create(asset, media::exportPresetHighestQuality);

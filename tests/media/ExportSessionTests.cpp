@@ -86,14 +86,18 @@ TEST_F(ExportSessionTest, CutCopiesThePacketsOfTheRangeWithoutReencoding) {
     EXPECT_TRUE(cut.front().keyFrame);
 }
 
-TEST_F(ExportSessionTest, CutStartsAtTheKeyFrameBeforeAStartBetweenKeyFrames) {
+TEST_F(ExportSessionTest, AStartBetweenKeyFramesKeepsTheKeyFrameButPlaysFromTheStart) {
     const auto output = scratch.path() / "between.mp4";
     auto session = sessionTo(output);
     session->setTimeRange(
         media::MediaTimeRange::fromStartToEnd(MediaTime::fromSeconds(2.5, 600), MediaTime::make(4, 1)));
     ASSERT_EQ(runToEnd(session), ExportStatus::completed);
-    // A decodable copy cannot start between key frames: it starts at 2 s.
-    EXPECT_NEAR(media::VideoAsset::create(output)->duration().seconds(), 2.0, 0.05);
+    EXPECT_NEAR(media::VideoAsset::create(output)->duration().seconds(), 1.5, 0.05);
+    // Without re-encoding the frames from the key frame at 2 s on must travel along.
+    const auto cut = testing_media::videoPackets(output);
+    ASSERT_EQ(cut.size(), 50u);
+    EXPECT_TRUE(cut.front().keyFrame);
+    EXPECT_NEAR(cut.front().presentationSeconds, -0.5, 0.03) << "before time 0, within a frame";
 }
 
 TEST_F(ExportSessionTest, WithoutATimeRangeTheWholeAssetIsCopied) {

@@ -3,6 +3,7 @@
 
 #include "platform/media/ffmpeg/BackendInterface.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -194,8 +195,8 @@ private:
 
     int copyPackets() {
         if (m_start > 0) {
-            // The cut begins at the key frame at or before the start: without
-            // re-encoding no frame before it could be decoded.
+            // Reading begins at the key frame at or before the start: without
+            // re-encoding no frame after it could be decoded.
             av_seek_frame(m_input.get(), -1, m_start, AVSEEK_FLAG_BACKWARD);
         }
         Packet packet(av_packet_alloc());
@@ -231,7 +232,11 @@ private:
                     av_packet_unref(packet.get());
                     continue;
                 }
-                cutPoint = presentation;
+                // The output's time 0 is the range's start. The frames from the key
+                // frame up to it are copied too (nothing after the key frame decodes
+                // without them) with times before 0, which the container's edit list
+                // hides from playback.
+                cutPoint = std::max(presentation, m_start);
             } else if (index != m_reference && presentation < cutPoint) {
                 av_packet_unref(packet.get());
                 continue;
