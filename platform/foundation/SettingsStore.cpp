@@ -50,6 +50,10 @@ fs::path SettingsStore::groupContainer(const std::string& groupName) {
     return dataHome() / "containers" / "groups" / groupName;
 }
 
+fs::path SettingsStore::applicationContainer() {
+    return dataHome() / "containers" / "apps" / ownIdentifier();
+}
+
 std::optional<fs::path> SettingsStore::fileFor(const std::string& name) {
     if (!isSafeComponent(name))
         return std::nullopt;

@@ -42,6 +42,8 @@ public:
 
     // The directory of an application group's shared container.
     static std::filesystem::path groupContainer(const std::string& groupName);
+    // The directory of this program's own container (its standard store, its documents).
+    static std::filesystem::path applicationContainer();
 
 private:
     SettingsStore(std::string name, std::filesystem::path file)

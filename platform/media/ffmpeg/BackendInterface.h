@@ -1,0 +1,60 @@
+#pragma once
+
+// The plain C boundary between the media front library and its FFmpeg module:
+// nothing of FFmpeg and no C++ type crosses it, so either side can change its
+// insides freely.
+
+#include <cstdint>
+
+extern "C" {
+
+enum PlatformMediaStatus { platformMediaCompleted = 0, platformMediaFailed = 1, platformMediaCancelled = 2 };
+
+enum PlatformMediaErrorCode {
+    platformMediaNoError = 0,
+    platformMediaUnreadableFile,
+    platformMediaUnsupportedContent,
+    platformMediaInvalidTimeRange,
+    platformMediaOutputNotWritable,
+};
+
+struct PlatformMediaMessage {
+    int code;
+    char text[512];
+};
+
+struct PlatformMediaProbe {
+    std::int64_t durationValue;
+    std::int32_t durationTimescale;
+};
+
+struct PlatformMediaExportRequest {
+    const char* input;
+    const char* output;
+    // The output container's short name in FFmpeg ("mp4", "mov").
+    const char* container;
+    // A range on the input's timeline; `hasRange` 0 means the whole input.
+    int hasRange;
+    std::int64_t startValue;
+    std::int32_t startTimescale;
+    std::int64_t durationValue;
+    std::int32_t durationTimescale;
+    // Asked between packets; non-zero stops the export.
+    int (*isCancelled)(void* context);
+    void* cancelContext;
+};
+
+struct PlatformMediaBackend {
+    int version;
+    // 0 on success; otherwise `message` says why.
+    int (*probe)(const char* file, PlatformMediaProbe* result, PlatformMediaMessage* message);
+    // One of PlatformMediaStatus; `message` holds the reason of a failure.
+    int (*exportFile)(const PlatformMediaExportRequest* request, PlatformMediaMessage* message);
+};
+
+#define PLATFORM_MEDIA_BACKEND_VERSION 1
+#define PLATFORM_MEDIA_BACKEND_SYMBOL "platform_media_backend"
+#define PLATFORM_MEDIA_BACKEND_FILE "libplatform_media_ffmpeg.so"
+
+const PlatformMediaBackend* platform_media_backend(void);
+}

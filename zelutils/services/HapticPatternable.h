@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/device/haptics/HapticPattern.h"
+
+#include <expected>
+#include <memory>
+
+namespace zel {
+
+// A source of haptic patterns.
+class HapticPatternable {
+public:
+    virtual ~HapticPatternable() = default;
+    virtual std::expected<std::shared_ptr<device::HapticPattern>, device::HapticError>
+    makePattern() const = 0;
+};
+
+} // namespace zel
