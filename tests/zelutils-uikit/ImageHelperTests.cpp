@@ -59,7 +59,7 @@ int differingPixels(const Image& a, const Image& b) {
     return differing;
 }
 
-class ScreenScale : public testing::Test {
+class ImageScreenScale : public testing::Test {
 protected:
     void TearDown() override { ui::Screen::main().setScale(m_scale); }
 
@@ -193,7 +193,7 @@ TEST(ImageResized, StretchesUnlessTheTargetIsLargerBothWays) {
     }
 }
 
-TEST_F(ScreenScale, GradientImageRunsInEachDirection) {
+TEST_F(ImageScreenScale, GradientImageRunsInEachDirection) {
     ui::Screen::main().setScale(2);
     const GradientDirection directions[] = {
         GradientDirection::topToBottom,          GradientDirection::bottomToTop,

@@ -6,7 +6,9 @@
 #include "zelutils/uikit/controls/ListViews.h"
 #include "zelutils/uikit/controls/TextInput.h"
 #include "zelutils/uikit/controls/TypeNames.h"
+#include "zelutils/uikit/image/ImageUtilities.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 using graphics::Color;
@@ -227,7 +229,7 @@ TEST(TextViewPlaceholder, StartsHiddenOverTextAndFollowsEveryBoundsChange) {
     EXPECT_EQ(label->frame(), (Rect{14, 10, 200 - 28, height}));
     textView->setBounds({0, 0, 180, 80});
     EXPECT_EQ(textView->bounds(), (Rect{0, 0, 180, 80}));
-    EXPECT_EQ(label->frame().size.width, 200 - 28) << "the frame width counts";
+    EXPECT_EQ(label->frame().size.width, 180 - 28) << "setting the bounds lays it out too";
 }
 
 TEST(TextViewPlaceholder, BoundsOfOtherTextViewsStayTheirOwn) {

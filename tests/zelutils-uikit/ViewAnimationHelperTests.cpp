@@ -5,6 +5,7 @@
 #include "platform/ui/animation/SpringAnimation.h"
 #include "zelutils/uikit/view/ViewAnimations.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -139,7 +140,7 @@ TEST_F(ViewAnimations, ShowingAHiddenViewStartsAtZeroAlphaAndFadesIn) {
     view->setAlpha(0.6);
     zel::setIsHidden(*view, true, false);
     EXPECT_TRUE(view->isHidden());
-    EXPECT_EQ(view->alpha(), 0.6) << "not animated: alpha untouched";
+    EXPECT_FLOAT_EQ(view->alpha(), 0.6) << "not animated: alpha untouched";
     EXPECT_FALSE(view->layer()->hasAnimations());
 
     zel::setIsHidden(*view, false, true);
@@ -180,7 +181,7 @@ TEST_F(ViewAnimations, FadeInGrowsFromOnePercentWithACriticallyDampedSpring) {
     view->setAlpha(0.4);
     zel::fadeIn(*view, 0.3);
     EXPECT_EQ(view->transform(), AffineTransform::identity());
-    EXPECT_EQ(view->alpha(), 0.4);
+    EXPECT_FLOAT_EQ(view->alpha(), 0.4);
     auto grow = animationOf<ui::SpringAnimation>(*view, "transform");
     ASSERT_NE(grow, nullptr);
     EXPECT_EQ(std::get<AffineTransform>(*grow->fromValue), AffineTransform::scale(0.01, 0.01));

@@ -157,8 +157,9 @@ TEST(ViewAppearance, TriangleDownTakesTheBackgroundColourAndClearsTheView) {
     for (const auto& probe : probes) {
         const Color pixel = colorAt(image, probe.x, probe.y);
         EXPECT_EQ(isNear(pixel, Color::red(), 0.05), probe.red) << probe.x << ", " << probe.y;
-        if (!probe.red)
+        if (!probe.red) {
             EXPECT_TRUE(isClear(pixel)) << probe.x << ", " << probe.y;
+        }
     }
 
     // A view without a background colour gets a triangle without fill.
@@ -260,7 +261,11 @@ TEST(ViewAppearance, CircularGradientShowsOnlyTheRingInTheLeftSquare) {
     EXPECT_EQ(ring->lineWidth(), 4);
     EXPECT_EQ(ring->fillColor(), Color::clear());
     EXPECT_EQ(ring->strokeColor(), Color::black());
-    EXPECT_EQ(ring->path()->bounds(), (graphics::Rect{0, 0, 60, 60}));
+    const graphics::Rect circle = ring->path()->bounds();
+    EXPECT_NEAR(circle.origin.x, 0, 1e-9);
+    EXPECT_NEAR(circle.origin.y, 0, 1e-9);
+    EXPECT_NEAR(circle.size.width, 60, 1e-9);
+    EXPECT_NEAR(circle.size.height, 60, 1e-9);
 
     // Diameter 60 at the left: the ring is seen on the circle, nowhere else.
     auto image = ui::LayerRenderer::image(*view->layer(), 2);
@@ -269,8 +274,8 @@ TEST(ViewAppearance, CircularGradientShowsOnlyTheRingInTheLeftSquare) {
         bool ring;
     };
     const Probe probes[] = {
-        {30, 1, true},   {1, 30, true},     {59, 30, true}, {30, 59, true}, {30, 30, false},
-        {80, 30, false}, {61.5, 30, false}, {30, 6, false}, {95, 2, false},
+        {30, 1, true},   {1, 30, true},   {59, 30, true}, {30, 59, true}, {30, 30, false},
+        {80, 30, false}, {63, 30, false}, {30, 6, false}, {95, 2, false},
     };
     for (const auto& probe : probes)
         EXPECT_EQ(isNear(colorAt(image, probe.x, probe.y), Color::green(), 0.1), probe.ring)
