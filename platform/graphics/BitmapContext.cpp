@@ -1,11 +1,28 @@
 #include "platform/graphics/BitmapContext.h"
 
+#include <cmath>
+
 namespace graphics {
 
 namespace {
 
 // Cairo's largest image side.
 constexpr int maximumSide = 32767;
+
+// True when the matrix moves whole pixels onto whole pixels (quarter turns,
+// flips and whole-pixel shifts, give or take rounding); it is then made exact.
+bool snapToPixels(cairo_matrix_t& matrix) {
+    auto near = [](double value, double target) { return std::abs(value - target) < 1e-9; };
+    for (double* entry : {&matrix.xx, &matrix.yx, &matrix.xy, &matrix.yy}) {
+        if (!near(*entry, 0) && !near(std::abs(*entry), 1))
+            return false;
+    }
+    if (!near(matrix.x0, std::round(matrix.x0)) || !near(matrix.y0, std::round(matrix.y0)))
+        return false;
+    for (double* entry : {&matrix.xx, &matrix.yx, &matrix.xy, &matrix.yy, &matrix.x0, &matrix.y0})
+        *entry = std::round(*entry);
+    return true;
+}
 
 } // namespace
 
@@ -43,10 +60,17 @@ void BitmapContext::drawImage(const Image& image, const Rect& rect) {
     // Row 0 of the bitmap goes to the top of the rectangle: y grows upwards here.
     cairo_translate(cr, rect.origin.x, rect.origin.y + rect.size.height);
     cairo_scale(cr, rect.size.width / pixelWidth, -rect.size.height / pixelHeight);
+    // A quarter turn or flip of whole pixels copies pixels: no filtering is
+    // needed, and pixman then takes its fast rotation paths.
+    cairo_matrix_t matrix;
+    cairo_get_matrix(cr, &matrix);
+    const bool exact = snapToPixels(matrix);
+    if (exact)
+        cairo_set_matrix(cr, &matrix);
     cairo_rectangle(cr, 0, 0, pixelWidth, pixelHeight);
     cairo_set_source_surface(cr, image.bitmap(), 0, 0);
     cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_pattern_set_filter(cairo_get_source(cr), exact ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
     cairo_fill(cr);
 }
 

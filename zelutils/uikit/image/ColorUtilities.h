@@ -18,7 +18,8 @@ ZEL_API graphics::Color getHexColor(std::int64_t hex, double alpha);
 
 } // namespace Color
 
-// (width × factor, height × factor).
+// (width × factor, height × factor). Outside namespace zel bring it in with
+// `using zel::operator*;`.
 constexpr graphics::Size operator*(graphics::Size size, double factor) {
     return {size.width * factor, size.height * factor};
 }
