@@ -6,8 +6,12 @@
 namespace foundation {
 
 void fatalError(std::string_view sourceUnit, std::string_view message) {
-    std::fprintf(stderr, "Fatal error: %.*s: file %.*s\n", static_cast<int>(message.size()), message.data(),
-                 static_cast<int>(sourceUnit.size()), sourceUnit.data());
+    if (message.empty())
+        std::fprintf(stderr, "Fatal error: file %.*s\n", static_cast<int>(sourceUnit.size()),
+                     sourceUnit.data());
+    else
+        std::fprintf(stderr, "Fatal error: %.*s: file %.*s\n", static_cast<int>(message.size()),
+                     message.data(), static_cast<int>(sourceUnit.size()), sourceUnit.data());
     std::fflush(stderr);
     std::abort();
 }

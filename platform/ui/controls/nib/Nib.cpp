@@ -4,6 +4,7 @@
 #include "platform/ui/controls/nib/ClassRegistry.h"
 #include "platform/ui/view/View.h"
 
+#include <cctype>
 #include <fstream>
 #include <sstream>
 
@@ -28,8 +29,32 @@ std::optional<graphics::Color> colorFrom(const JsonValue& value) {
                            value.size() == 4 ? value[3].get<double>() : 1.0);
 }
 
-std::expected<std::shared_ptr<Object>, NibError> makeObject(const std::string& nibName,
-                                                            const JsonValue& node) {
+// "avatar" is connected through "setAvatar:".
+std::string outletSetter(const std::string& outlet) {
+    std::string selector = "set" + outlet + ":";
+    selector[3] = static_cast<char>(std::toupper(static_cast<unsigned char>(selector[3])));
+    return selector;
+}
+
+std::expected<void, NibError> connectOutlet(const std::string& nibName, const JsonValue& node,
+                                            const std::shared_ptr<Object>& object,
+                                            const std::shared_ptr<Object>& owner) {
+    auto outlet = node.find("outlet");
+    if (outlet == node.end())
+        return {};
+    if (!outlet->is_string() || outlet->get<std::string>().empty())
+        return malformed(nibName, "\"outlet\" is a non-empty text");
+    if (!owner)
+        return {};
+    const auto selector = outletSetter(outlet->get<std::string>());
+    if (!owner->perform(selector, {object}))
+        return malformed(nibName,
+                         "the owner " + owner->className() + " has no outlet " + outlet->get<std::string>());
+    return {};
+}
+
+std::expected<std::shared_ptr<Object>, NibError> makeObject(const std::string& nibName, const JsonValue& node,
+                                                            const std::shared_ptr<Object>& owner) {
     if (!node.is_object() || !node.contains("class") || !node["class"].is_string())
         return malformed(nibName, "every object needs a \"class\" text");
     const auto className = node["class"].get<std::string>();
@@ -39,8 +64,10 @@ std::expected<std::shared_ptr<Object>, NibError> makeObject(const std::string& n
             NibError{NibError::Kind::unknownClass, nibName + ".nib: unknown class " + className});
     auto view = std::dynamic_pointer_cast<View>(object);
     if (!view) {
-        if (node.size() > 1)
+        if (node.size() > (node.contains("outlet") ? 2u : 1u))
             return malformed(nibName, className + " is not a view and takes no properties");
+        if (auto connected = connectOutlet(nibName, node, object, owner); !connected)
+            return std::unexpected(connected.error());
         return object;
     }
     if (auto frame = node.find("frame"); frame != node.end()) {
@@ -70,7 +97,7 @@ std::expected<std::shared_ptr<Object>, NibError> makeObject(const std::string& n
         if (!subviews->is_array())
             return malformed(nibName, "\"subviews\" is a list of objects");
         for (const auto& child : *subviews) {
-            auto made = makeObject(nibName, child);
+            auto made = makeObject(nibName, child, owner);
             if (!made)
                 return std::unexpected(made.error());
             auto subview = std::dynamic_pointer_cast<View>(*made);
@@ -79,6 +106,8 @@ std::expected<std::shared_ptr<Object>, NibError> makeObject(const std::string& n
             view->addSubview(subview);
         }
     }
+    if (auto connected = connectOutlet(nibName, node, object, owner); !connected)
+        return std::unexpected(connected.error());
     return object;
 }
 
@@ -93,7 +122,8 @@ Nib::Nib(std::string name, std::shared_ptr<foundation::Bundle> bundle)
     : m_name(std::move(name))
     , m_bundle(std::move(bundle)) {}
 
-std::expected<std::vector<std::shared_ptr<Object>>, NibError> Nib::instantiate() const {
+std::expected<std::vector<std::shared_ptr<Object>>, NibError>
+Nib::instantiate(const std::shared_ptr<Object>& owner) const {
     auto path = m_bundle ? m_bundle->pathForResource(m_name, "nib") : std::nullopt;
     if (!path)
         return std::unexpected(
@@ -107,7 +137,7 @@ std::expected<std::vector<std::shared_ptr<Object>>, NibError> Nib::instantiate()
         return malformed(m_name, "expected a JSON object with an \"objects\" list");
     std::vector<std::shared_ptr<Object>> objects;
     for (const auto& node : document["objects"]) {
-        auto made = makeObject(m_name, node);
+        auto made = makeObject(m_name, node, owner);
         if (!made)
             return std::unexpected(made.error());
         objects.push_back(std::move(*made));

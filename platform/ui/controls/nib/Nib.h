@@ -32,8 +32,12 @@ public:
     const std::string& name() const { return m_name; }
     const std::shared_ptr<foundation::Bundle>& bundle() const { return m_bundle; }
 
-    // The file's top-level objects, newly made, in file order.
-    std::expected<std::vector<std::shared_ptr<Object>>, NibError> instantiate() const;
+    // The file's top-level objects, newly made, in file order. With an owner,
+    // every object that names an "outlet" is handed to it through its
+    // "set<Outlet>:" operation (SelectorTable); an owner without that
+    // operation makes instantiation fail. Without an owner outlets are ignored.
+    std::expected<std::vector<std::shared_ptr<Object>>, NibError>
+    instantiate(const std::shared_ptr<Object>& owner = nullptr) const;
 
 private:
     Nib(std::string name, std::shared_ptr<foundation::Bundle> bundle);

@@ -61,6 +61,10 @@ graphics::Rect TextView::bounds() const {
 void TextView::setBounds(const graphics::Rect& bounds) {
     if (runReplacement(typeid(TextView), "setBounds:", {bounds}))
         return;
+    applyBounds(bounds);
+}
+
+void TextView::applyBounds(const graphics::Rect& bounds) {
     ScrollView::setBounds(bounds);
     updateContentSize();
 }

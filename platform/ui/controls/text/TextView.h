@@ -51,9 +51,13 @@ public:
     void setInputAccessoryView(std::shared_ptr<View> view) { m_inputAccessoryView = std::move(view); }
 
     // Members a library may replace for every text view under "bounds" and
-    // "setBounds:" (a replacement reaches these through `view.ScrollView::bounds()`).
+    // "setBounds:" (a replacement reads the bounds through
+    // `view.ScrollView::bounds()` and stores them through applyBounds()).
     graphics::Rect bounds() const override;
     void setBounds(const graphics::Rect& bounds) override;
+    // The text view's own bounds setter, without any replacement: stores the
+    // bounds and updates the content size.
+    void applyBounds(const graphics::Rect& bounds);
 
     // Draws the text laid out in the text container, placed at the container
     // inset in the content (so it scrolls with the content offset).
