@@ -6,6 +6,7 @@
 #include "platform/ui/window/Window.h"
 #include "zelutils/hud/ProgressHUD.h"
 #include "zelutils/uikit/ApplicationNavigation.h"
+#include "zelutils/uikit/view/ViewAppearance.h"
 
 namespace zel::Utils {
 
@@ -14,8 +15,7 @@ void applyHouseHUDStyle() {
     ProgressHUD::setColorAnimation(graphics::Color::systemGray());
     ProgressHUD::setAnimationType(AnimationType::systemActivityIndicator);
     ProgressHUD::setColorBackground(graphics::Color::clear());
-    const graphics::Font plain = graphics::Font::systemFont(14, graphics::FontWeight::regular);
-    ProgressHUD::setFontStatus(plain.withDesign(graphics::FontDesign::rounded).value_or(plain));
+    ProgressHUD::setFontStatus(Font::rounded(14, graphics::FontWeight::regular));
 }
 
 void showHUD(const std::string& text) {

@@ -6,6 +6,7 @@
 #include "platform/graphics/StandardImages.h"
 #include "platform/ui/runtime/SelectorTable.h"
 #include "platform/ui/system/Screen.h"
+#include "zelutils/uikit/view/ViewAppearance.h"
 
 namespace zel {
 
@@ -21,11 +22,6 @@ const bool setupPositionRegistered = [] {
         });
     return true;
 }();
-
-graphics::Font roundedStatusFont() {
-    const graphics::Font plain = graphics::Font::systemFont(14, graphics::FontWeight::regular);
-    return plain.withDesign(graphics::FontDesign::rounded).value_or(plain);
-}
 
 void onMain(std::function<void(ProgressHUD&)> work) {
     foundation::DispatchQueue::main().async(
@@ -57,7 +53,7 @@ ProgressHUD::Appearance ProgressHUD::defaultAppearance() {
         .colorStatus = Color::label(),
         .colorAnimation = Color::lightGray(),
         .colorProgress = Color::lightGray(),
-        .fontStatus = roundedStatusFont(),
+        .fontStatus = Font::rounded(14, graphics::FontWeight::regular),
         .imageSuccess = graphics::checkmarkImage().withTintColor(Color::systemGreen(),
                                                                  graphics::RenderingMode::alwaysOriginal),
         .imageError = graphics::removeImage().withTintColor(Color::systemRed(),

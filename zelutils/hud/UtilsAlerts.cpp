@@ -4,6 +4,7 @@
 #include "platform/graphics/Font.h"
 #include "platform/ui/controller/AlertController.h"
 #include "zelutils/uikit/ApplicationNavigation.h"
+#include "zelutils/uikit/view/ViewAppearance.h"
 
 #include <memory>
 
@@ -32,11 +33,6 @@ std::shared_ptr<AlertController> plainAlert(const std::string& message, const st
 void presentOnTopViewController(const std::shared_ptr<AlertController>& alert) {
     if (auto top = zel::Application::topMostViewController())
         top->present(alert, true);
-}
-
-graphics::Font roundedSystemFont(double size) {
-    const graphics::Font plain = graphics::Font::systemFont(size, graphics::FontWeight::regular);
-    return plain.withDesign(graphics::FontDesign::rounded).value_or(plain);
 }
 
 } // namespace
@@ -85,7 +81,7 @@ void showAlertMultilineMessage(const std::string& multilineMessage, const std::s
                                ui::ViewController& view) {
     const graphics::AttributedString message(
         multilineMessage,
-        {.font = roundedSystemFont(multilineMessageFontSize),
+        {.font = Font::rounded(multilineMessageFontSize, graphics::FontWeight::regular),
          .paragraphStyle = graphics::ParagraphStyle{.alignment = graphics::TextAlignment::left}});
     auto alert = AlertController::create(title, std::nullopt, AlertControllerStyle::alert);
     alert->setValue(message, "attributedMessage");

@@ -1,7 +1,7 @@
 #include "zelutils/uikit/view/ViewAppearance.h"
 
 #include "platform/ui/system/Screen.h"
-#include "zelutils/uikit/view/KeyWindow.h"
+#include "zelutils/hud/UtilsKeyWindow.h"
 
 namespace zel {
 
@@ -61,7 +61,7 @@ void applySketchShadow(ui::Layer& layer, const graphics::Color& color, float alp
 namespace View {
 
 double safeAreaBottomHeight() {
-    auto window = foregroundKeyWindow();
+    auto window = Utils::keyWindow();
     return window ? window->safeAreaInsets().bottom : 0;
 }
 
