@@ -1,15 +1,20 @@
 # Front door of the project: `make run` shows the widget at work, `make test`
-# builds everything and runs the whole suite.
+# builds everything and runs the whole suite, `make install` installs the
+# libraries under PREFIX (DESTDIR is honoured).
 PRESET ?= default
+PREFIX ?= /usr/local
 BUILD_DIR := build/$(PRESET)
 
-.PHONY: run test build configure bootstrap asan tsan clean
+.PHONY: run test install build configure bootstrap asan tsan clean
 
 run: build
 	scripts/run-demo $(BUILD_DIR)
 
 test: build
 	ctest --preset $(PRESET)
+
+install: build
+	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
 asan:
 	$(MAKE) test PRESET=asan
