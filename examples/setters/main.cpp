@@ -1,5 +1,7 @@
-// Configures the controls of a small watering card with chained setters,
-// prints what each control ended up with and draws the card to a PNG.
+// Configures a few controls of a watering card with chained setters, prints
+// what each control ended up with and draws the card's shapes to a PNG (this
+// interface platform draws views, layers, borders and shadows; label and
+// button texts are laid out but not drawn).
 //
 //     setters-card [card.png]
 
@@ -18,6 +20,14 @@ const char* orNone(const std::optional<std::string>& text) {
     return text ? text->c_str() : "(none)";
 }
 
+// One plant pot of the card: a rounded swatch in the plant's colour.
+std::shared_ptr<ui::View> pot(graphics::Color color) {
+    auto view = ui::View::create({0, 0, 72, 0});
+    *view | zelui::backgroundColor(color) | zelui::cornerRadius(12) |
+        zelui::applySketchShadow(graphics::Color::black(), 0.25f, 0, 2, 8, 0);
+    return view;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -32,21 +42,31 @@ int main(int argc, char** argv) {
         zelui::font(graphics::Font::systemFont(14)) | zelui::textColor(graphics::Color::secondaryLabel()) |
         zelui::numberOfLines(2);
 
-    auto water = ui::Button::create();
+    auto water = ui::Button::create(ui::ButtonType::custom, {0, 0, 0, 36});
     *water | zelui::title("Mark as watered", ui::ControlState::normal) |
         zelui::title("Watered", ui::ControlState::selected) |
         zelui::titleColor(graphics::Color::white(), ui::ControlState::normal) |
         zelui::backgroundColor(graphics::Color::systemGreen()) | zelui::cornerRadius(10);
 
-    auto column = ui::StackView::create({title, detail, water});
-    *column | zelui::axis(ui::LayoutAxis::vertical) | zelui::spacing(8);
-    column->setFrame({16, 16, 248, 128});
+    auto watered = pot(graphics::Color::systemGreen());
+    auto thirsty = pot(graphics::Color::systemOrange());
+    *thirsty | zelui::borderColor(graphics::Color::systemRed()) | zelui::borderWidth(3);
+    auto resting = pot(graphics::Color::systemTeal());
+    *resting | zelui::alpha(0.4);
+    auto pots = ui::StackView::create({watered, thirsty, resting});
+    *pots | zelui::axis(ui::LayoutAxis::horizontal) | zelui::spacing(16) |
+        zelui::distribution(ui::StackDistribution::fillEqually);
+    pots->setFrame({0, 0, 0, 72});
 
-    auto card = ui::View::create({0, 0, 280, 160});
+    // The column keeps each row's height and stretches it across the card.
+    auto column = ui::StackView::create({pots, water});
+    *column | zelui::axis(ui::LayoutAxis::vertical) | zelui::spacing(16);
+    column->setFrame({20, 20, 248, 124});
+
+    auto card = ui::View::create({0, 0, 288, 164});
     *card | zelui::backgroundColor(graphics::Color::systemGray6()) | zelui::cornerRadius(16) |
         zelui::borderColor(graphics::Color::systemGray4()) | zelui::borderWidth(1);
     card->addSubview(column);
-    card->layoutIfNeeded();
 
     std::printf("title: %s, %d line(s)\n", orNone(title->text()), title->numberOfLines());
     std::printf("detail: %s, %d line(s)\n", orNone(detail->text()), detail->numberOfLines());
@@ -55,6 +75,8 @@ int main(int argc, char** argv) {
                 orNone(water->title(ui::ControlState::selected)), water->layer()->cornerRadius());
     water->setSelected(true);
     std::printf("button once selected: %s\n", orNone(water->currentTitle()));
+    std::printf("pots: %zu side by side, the last at alpha %.1f\n", pots->arrangedSubviews().size(),
+                resting->alpha());
 
     const auto png = ui::LayerRenderer::image(*card->layer(), 2).writePNG(output);
     if (!png) {

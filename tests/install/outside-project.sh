@@ -3,7 +3,7 @@
 #
 #   outside-project.sh install <build> <stage> <prefix> <libdir> <source>
 #       installs <build> under <prefix> with DESTDIR=<stage> and checks the
-#       installed tree: nothing outside the stage, one include folder of the
+#       installed tree: every file under the stage and the prefix, one include folder of the
 #       project's own, shared objects with their SONAME, package files that
 #       name no folder of the build.
 #   outside-project.sh cmake <prefix> <project> <work>
@@ -30,11 +30,12 @@ read -r -a ldflags <<<"${OUTSIDE_LDFLAGS:-}"
 install_package() {
     local build=$1 stage=$2 prefix=$3 libdir=$4 source=$5
     rm -rf "$stage"
-    DESTDIR="$stage" cmake --install "$build" --prefix "$prefix" >"$build/install.log"
+    DESTDIR="$stage" cmake --install "$build" --prefix "$prefix" >"$stage.log"
     local root=$stage$prefix
 
+    # The manifest names the files at their final place, under the prefix.
     while read -r file; do
-        [[ $file == "$stage"/* ]] || fail "installed outside DESTDIR: $file"
+        [[ $file == "$prefix"/* && -e $stage$file ]] || fail "not installed under DESTDIR and the prefix: $file"
     done <"$build/install_manifest.txt"
 
     [[ "$(ls "$root/include")" == zel ]] || fail "include/ holds $(ls "$root/include" | tr '\n' ' ')"
