@@ -17,7 +17,7 @@
 //     contains(top, RectCorner::topLeft); // true
 //
 // A type that keeps the set apart from its members (a set of single units)
-// uses `OptionSet<Member>` instead.
+// uses `OptionSet<Member>` instead (below).
 namespace foundation {
 
 template <typename Enum> inline constexpr bool enableOptionSet = false;
@@ -64,15 +64,28 @@ template <OptionSetEnum Enum> constexpr bool intersects(Enum lhs, Enum rhs) {
     return (std::to_underlying(lhs) & std::to_underlying(rhs)) != 0;
 }
 
-// A set of the members of an enumeration whose cases each name one option;
-// a single member converts to the set that holds only it.
-template <OptionSetEnum Member> class OptionSet {
+// An enumeration whose cases each name one option can keep its sets apart, as
+// `OptionSet<Member>`; it opts in with `enableOptionSetMembers`, and combining
+// two members then gives a set:
+//
+//     template <> inline constexpr bool foundation::enableOptionSetMembers<zel::CalendarUnit> = true;
+//     using CalendarUnits = foundation::OptionSet<CalendarUnit>;
+//     const CalendarUnits units = CalendarUnit::minute | CalendarUnit::second;
+template <typename Member> inline constexpr bool enableOptionSetMembers = false;
+
+template <typename Member>
+concept OptionSetMemberEnum = std::is_enum_v<Member> && enableOptionSetMembers<Member>;
+
+// A set of members; a single member converts to the set that holds only it.
+template <OptionSetMemberEnum Member> class OptionSet {
 public:
     constexpr OptionSet() = default;
     constexpr OptionSet(Member member)
         : m_bits(std::to_underlying(member)) {}
 
-    constexpr bool contains(Member member) const { return foundation::contains(Member(m_bits), member); }
+    constexpr bool contains(Member member) const {
+        return (m_bits & std::to_underlying(member)) == std::to_underlying(member);
+    }
     constexpr bool empty() const { return m_bits == 0; }
 
     friend constexpr OptionSet operator|(OptionSet lhs, OptionSet rhs) {
@@ -90,5 +103,9 @@ private:
         : m_bits(bits) {}
     Bits m_bits = 0;
 };
+
+template <OptionSetMemberEnum Member> constexpr OptionSet<Member> operator|(Member lhs, Member rhs) {
+    return OptionSet<Member>(lhs) | rhs;
+}
 
 } // namespace foundation

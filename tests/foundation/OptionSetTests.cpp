@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <type_traits>
 
 namespace {
 
@@ -16,6 +17,12 @@ using foundation::operator|, foundation::operator&, foundation::operator^, found
 } // namespace
 
 template <> inline constexpr bool foundation::enableOptionSet<Side> = true;
+
+namespace {
+enum class Unit : unsigned { day = 1, hour = 2, minute = 4 };
+} // namespace
+
+template <> inline constexpr bool foundation::enableOptionSetMembers<Unit> = true;
 
 namespace {
 
@@ -67,18 +74,22 @@ TEST(OptionSet, TheProjectsFlagSetsKeepTheirMeaning) {
     EXPECT_EQ(ui::curveOf(options), AnimationOptions::curveLinear);
 }
 
+using Units = foundation::OptionSet<Unit>;
+
 TEST(OptionSet, ASetKeptApartFromItsMembersStartsEmptyAndGrowsByMembers) {
-    using Sides = foundation::OptionSet<Side>;
-    Sides sides;
-    EXPECT_TRUE(sides.empty());
-    EXPECT_FALSE(sides.contains(Side::left));
-    sides |= Side::left;
-    const Sides both = sides | Side::top;
-    EXPECT_FALSE(both.empty());
-    EXPECT_TRUE(both.contains(Side::left) && both.contains(Side::top));
-    EXPECT_FALSE(both.contains(Side::right));
-    EXPECT_EQ(both & Side::top, Sides(Side::top));
-    EXPECT_EQ(Sides(Side::left | Side::top), both);
+    Units units;
+    EXPECT_TRUE(units.empty());
+    EXPECT_FALSE(units.contains(Unit::day));
+    units |= Unit::day;
+    const Units more = units | Unit::minute;
+    EXPECT_FALSE(more.empty());
+    EXPECT_TRUE(more.contains(Unit::day) && more.contains(Unit::minute));
+    EXPECT_FALSE(more.contains(Unit::hour));
+    EXPECT_EQ(more & Unit::minute, Units(Unit::minute));
+    // Two members combine into a set, not into a member.
+    const auto combined = Unit::day | Unit::minute;
+    static_assert(std::is_same_v<decltype(combined), const Units>);
+    EXPECT_EQ(combined, more);
 }
 
 } // namespace

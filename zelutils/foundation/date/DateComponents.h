@@ -20,7 +20,7 @@ enum class CalendarUnit : unsigned {
 
 } // namespace zel
 
-template <> inline constexpr bool foundation::enableOptionSet<zel::CalendarUnit> = true;
+template <> inline constexpr bool foundation::enableOptionSetMembers<zel::CalendarUnit> = true;
 
 namespace zel {
 
