@@ -1,9 +1,11 @@
 # Front door of the project: `make run` shows the widget at work, `make test`
-# builds everything and runs the whole suite.
+# builds everything and runs the whole suite, `make install` installs the
+# libraries under PREFIX (DESTDIR is honoured).
 PRESET ?= default
+PREFIX ?= /usr/local
 BUILD_DIR := build/$(PRESET)
 
-.PHONY: run test build configure bootstrap asan tsan clean hud-preview
+.PHONY: run test install build configure bootstrap asan tsan clean hud-preview
 
 run: build
 	scripts/run-demo $(BUILD_DIR)
@@ -11,10 +13,13 @@ run: build
 test: build
 	ctest --preset $(PRESET)
 
-# Contact sheets of the HUD's animations, as PNG files under $(BUILD_DIR)/hud-preview.
+# Contact sheets of the HUD's animations, the HUD and the alerts, as PNG files under $(BUILD_DIR)/hud-preview.
 hud-preview: configure
 	cmake --build --preset $(PRESET) --target hud-preview
 	$(BUILD_DIR)/bin/hud-preview --out $(BUILD_DIR)/hud-preview
+
+install: build
+	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
 asan:
 	$(MAKE) test PRESET=asan

@@ -2,6 +2,11 @@
 
 set(DEWDROP_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 
+# Installed headers live in one folder of the project's own under the include
+# directory (include/zel/platform/…, include/zel/zelutils/…), so they keep the
+# paths they are included by here.
+set(DEWDROP_INCLUDE_FOLDER zel)
+
 # project_library(<name> [SOURCES ...]) builds a shared library from the .cpp
 # files of the calling folder (recursively), with the repository root on the
 # include path, so headers are included as "platform/foundation/RunLoop.h".
@@ -10,7 +15,9 @@ function(project_library name)
   add_library(${name} SHARED ${sources})
   target_include_directories(${name} PUBLIC
     $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>
-    $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
+    $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/${DEWDROP_INCLUDE_FOLDER}>)
+  # The public headers need the language level they are written in.
+  target_compile_features(${name} PUBLIC cxx_std_23)
   target_compile_options(${name} PRIVATE ${DEWDROP_WARNINGS})
   set_target_properties(${name} PROPERTIES
     VERSION ${PROJECT_VERSION}

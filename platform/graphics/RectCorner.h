@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/foundation/OptionSet.h"
+
 #include <cstdint>
 
 namespace graphics {
@@ -14,16 +16,10 @@ enum class RectCorner : std::uint8_t {
     allCorners = 15,
 };
 
-constexpr RectCorner operator|(RectCorner lhs, RectCorner rhs) {
-    return static_cast<RectCorner>(static_cast<std::uint8_t>(lhs) | static_cast<std::uint8_t>(rhs));
-}
-
-constexpr RectCorner operator&(RectCorner lhs, RectCorner rhs) {
-    return static_cast<RectCorner>(static_cast<std::uint8_t>(lhs) & static_cast<std::uint8_t>(rhs));
-}
-
-constexpr bool contains(RectCorner set, RectCorner corner) {
-    return (set & corner) == corner;
-}
+using foundation::operator|, foundation::operator&, foundation::operator^, foundation::operator~,
+    foundation::operator|=, foundation::operator&=, foundation::operator^=, foundation::contains,
+    foundation::intersects;
 
 } // namespace graphics
+
+template <> inline constexpr bool foundation::enableOptionSet<graphics::RectCorner> = true;

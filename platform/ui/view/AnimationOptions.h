@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/foundation/OptionSet.h"
+
 #include <cstdint>
 
 namespace ui {
@@ -27,14 +29,6 @@ enum class AnimationOptions : std::uint32_t {
     transitionFlipFromBottom = 7 << 20,
 };
 
-constexpr AnimationOptions operator|(AnimationOptions lhs, AnimationOptions rhs) {
-    return static_cast<AnimationOptions>(static_cast<std::uint32_t>(lhs) | static_cast<std::uint32_t>(rhs));
-}
-
-constexpr bool contains(AnimationOptions set, AnimationOptions flag) {
-    return (static_cast<std::uint32_t>(set) & static_cast<std::uint32_t>(flag)) != 0;
-}
-
 // The curve selected by the options (the ease-in-out curve when none is).
 constexpr AnimationOptions curveOf(AnimationOptions options) {
     return static_cast<AnimationOptions>(static_cast<std::uint32_t>(options) & (0xFu << 16));
@@ -44,4 +38,10 @@ constexpr AnimationOptions transitionOf(AnimationOptions options) {
     return static_cast<AnimationOptions>(static_cast<std::uint32_t>(options) & (0xFu << 20));
 }
 
+using foundation::operator|, foundation::operator&, foundation::operator^, foundation::operator~,
+    foundation::operator|=, foundation::operator&=, foundation::operator^=, foundation::contains,
+    foundation::intersects;
+
 } // namespace ui
+
+template <> inline constexpr bool foundation::enableOptionSet<ui::AnimationOptions> = true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/foundation/OptionSet.h"
+
 #include <cstdint>
 
 namespace ui {
@@ -15,12 +17,10 @@ enum class AutoresizingMask : std::uint8_t {
     flexibleBottomMargin = 32,
 };
 
-constexpr AutoresizingMask operator|(AutoresizingMask lhs, AutoresizingMask rhs) {
-    return static_cast<AutoresizingMask>(static_cast<std::uint8_t>(lhs) | static_cast<std::uint8_t>(rhs));
-}
-
-constexpr bool contains(AutoresizingMask set, AutoresizingMask flag) {
-    return (static_cast<std::uint8_t>(set) & static_cast<std::uint8_t>(flag)) != 0;
-}
+using foundation::operator|, foundation::operator&, foundation::operator^, foundation::operator~,
+    foundation::operator|=, foundation::operator&=, foundation::operator^=, foundation::contains,
+    foundation::intersects;
 
 } // namespace ui
+
+template <> inline constexpr bool foundation::enableOptionSet<ui::AutoresizingMask> = true;

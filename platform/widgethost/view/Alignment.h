@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/foundation/OptionSet.h"
+
 #include <cstdint>
 
 namespace widgethost {
@@ -35,13 +37,10 @@ enum class Edges : std::uint8_t {
     all = 15,
 };
 
-constexpr Edges operator|(Edges lhs, Edges rhs) {
-    return static_cast<Edges>(static_cast<std::uint8_t>(lhs) | static_cast<std::uint8_t>(rhs));
-}
-
-constexpr bool contains(Edges set, Edges edge) {
-    return (static_cast<std::uint8_t>(set) & static_cast<std::uint8_t>(edge)) ==
-           static_cast<std::uint8_t>(edge);
-}
+using foundation::operator|, foundation::operator&, foundation::operator^, foundation::operator~,
+    foundation::operator|=, foundation::operator&=, foundation::operator^=, foundation::contains,
+    foundation::intersects;
 
 } // namespace widgethost
+
+template <> inline constexpr bool foundation::enableOptionSet<widgethost::Edges> = true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/foundation/OptionSet.h"
+
 #include <cstdint>
 #include <optional>
 
@@ -16,29 +18,16 @@ enum class CalendarUnit : unsigned {
     second = 1u << 6,
 };
 
+} // namespace zel
+
+template <> inline constexpr bool foundation::enableOptionSetMembers<zel::CalendarUnit> = true;
+
+namespace zel {
+
 // A set of calendar units; empty means "the formatter's default".
-class CalendarUnits {
-public:
-    constexpr CalendarUnits() = default;
-    constexpr CalendarUnits(CalendarUnit unit)
-        : m_bits(unsigned(unit)) {}
+using CalendarUnits = foundation::OptionSet<CalendarUnit>;
 
-    constexpr bool contains(CalendarUnit unit) const { return (m_bits & unsigned(unit)) != 0; }
-    constexpr bool empty() const { return m_bits == 0; }
-    constexpr CalendarUnits operator|(CalendarUnits other) const {
-        return CalendarUnits(m_bits | other.m_bits);
-    }
-    constexpr bool operator==(const CalendarUnits&) const = default;
-
-private:
-    constexpr explicit CalendarUnits(unsigned bits)
-        : m_bits(bits) {}
-    unsigned m_bits = 0;
-};
-
-constexpr CalendarUnits operator|(CalendarUnit a, CalendarUnit b) {
-    return CalendarUnits(a) | b;
-}
+using foundation::operator|;
 
 inline constexpr CalendarUnit allCalendarUnits[] = {
     CalendarUnit::year, CalendarUnit::month,  CalendarUnit::weekOfYear, CalendarUnit::day,

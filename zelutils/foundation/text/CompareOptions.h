@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/foundation/OptionSet.h"
+
 namespace zel {
 
 // How texts are searched and compared. With no options a search is
@@ -21,14 +23,13 @@ enum class CompareOptions : unsigned {
     regularExpression = 1u << 10,
 };
 
-constexpr CompareOptions operator|(CompareOptions a, CompareOptions b) {
-    return CompareOptions(unsigned(a) | unsigned(b));
-}
-constexpr bool contains(CompareOptions set, CompareOptions member) {
-    return (unsigned(set) & unsigned(member)) != 0;
-}
-
 // The order of two texts: the receiver first, both the same, the receiver last.
 enum class ComparisonResult { ascending = -1, same = 0, descending = 1 };
 
+using foundation::operator|, foundation::operator&, foundation::operator^, foundation::operator~,
+    foundation::operator|=, foundation::operator&=, foundation::operator^=, foundation::contains,
+    foundation::intersects;
+
 } // namespace zel
+
+template <> inline constexpr bool foundation::enableOptionSet<zel::CompareOptions> = true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/foundation/OptionSet.h"
+
 #include <cstdint>
 
 namespace ui {
@@ -13,10 +15,6 @@ enum class ControlState : std::uint8_t {
     selected = 1 << 2,
     focused = 1 << 3,
 };
-
-constexpr ControlState operator|(ControlState a, ControlState b) {
-    return static_cast<ControlState>(static_cast<std::uint8_t>(a) | static_cast<std::uint8_t>(b));
-}
 
 // The events a control sends to its targets; a target–action pair is added for
 // a set of them.
@@ -36,12 +34,11 @@ enum class ControlEvents : std::uint32_t {
     editingDidEndOnExit = 1 << 19,
 };
 
-constexpr ControlEvents operator|(ControlEvents a, ControlEvents b) {
-    return static_cast<ControlEvents>(static_cast<std::uint32_t>(a) | static_cast<std::uint32_t>(b));
-}
-
-constexpr bool intersects(ControlEvents a, ControlEvents b) {
-    return (static_cast<std::uint32_t>(a) & static_cast<std::uint32_t>(b)) != 0;
-}
+using foundation::operator|, foundation::operator&, foundation::operator^, foundation::operator~,
+    foundation::operator|=, foundation::operator&=, foundation::operator^=, foundation::contains,
+    foundation::intersects;
 
 } // namespace ui
+
+template <> inline constexpr bool foundation::enableOptionSet<ui::ControlState> = true;
+template <> inline constexpr bool foundation::enableOptionSet<ui::ControlEvents> = true;
