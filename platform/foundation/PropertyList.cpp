@@ -1,6 +1,7 @@
 #include "platform/foundation/PropertyList.h"
 
 #include "platform/foundation/FileSystem.h"
+#include "platform/foundation/PropertyListNesting.h"
 
 #include <cstdlib>
 #include <memory>
@@ -19,8 +20,7 @@ using Node = std::unique_ptr<void, NodeDeleter>;
 constexpr std::chrono::seconds referenceDateOffset(978307200);
 
 std::optional<PropertyValue> fromNode(plist_t node, int depth) {
-    // A hostile file could nest without end; nothing real needs this depth.
-    if (!node || depth > 256)
+    if (!node || depth > static_cast<int>(maximumDepth))
         return std::nullopt;
     switch (plist_get_node_type(node)) {
     case PLIST_BOOLEAN: {
@@ -136,7 +136,8 @@ plist_t toNode(const PropertyValue& value) {
 } // namespace
 
 std::optional<PropertyValue> parse(const Data& bytes) {
-    if (bytes.empty() || bytes.size() > UINT32_MAX)
+    if (bytes.empty() || bytes.size() > UINT32_MAX ||
+        !nestingWithinLimits(bytes, maximumDepth, maximumValues))
         return std::nullopt;
     plist_t root = nullptr;
     plist_from_memory(reinterpret_cast<const char*>(bytes.data()), static_cast<uint32_t>(bytes.size()),
@@ -146,17 +147,27 @@ std::optional<PropertyValue> parse(const Data& bytes) {
 }
 
 std::optional<PropertyValue> readFile(const std::filesystem::path& path) {
-    auto bytes = readFileBytes(path);
+    auto bytes = readFileBytes(path, maximumFileSize);
     if (!bytes)
         return std::nullopt;
     return parse(*bytes);
 }
 
-std::optional<PropertyDictionary> readDictionary(const std::filesystem::path& path) {
-    auto value = readFile(path);
+std::expected<PropertyDictionary, FileReadError> loadDictionary(const std::filesystem::path& path) {
+    auto bytes = readRegularFile(path, maximumFileSize);
+    if (!bytes)
+        return std::unexpected(bytes.error());
+    auto value = parse(*bytes);
     if (!value || !value->is<PropertyDictionary>())
+        return std::unexpected(FileReadError::refused);
+    return std::move(*value->as<PropertyDictionary>());
+}
+
+std::optional<PropertyDictionary> readDictionary(const std::filesystem::path& path) {
+    auto dictionary = loadDictionary(path);
+    if (!dictionary)
         return std::nullopt;
-    return *value->as<PropertyDictionary>();
+    return std::move(*dictionary);
 }
 
 Data serialize(const PropertyValue& value, Format format) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/foundation/Export.h"
+#include "platform/foundation/FileSystem.h"
 #include "platform/foundation/PropertyValue.h"
 
+#include <expected>
 #include <filesystem>
 #include <optional>
 
@@ -13,10 +15,23 @@ namespace PropertyList {
 
 enum class Format { xml, binary };
 
+// Settings, configuration and tables are far smaller; a file beyond this is
+// refused unread.
+inline constexpr std::size_t maximumFileSize = 4 * 1024 * 1024;
+// Arrays and dictionaries nested deeper than this, or (counting every
+// reference of a binary list) more values than this, are refused before the
+// parser sees them.
+inline constexpr std::size_t maximumDepth = 256;
+inline constexpr std::size_t maximumValues = 1 << 20;
+
 PLATFORM_API std::optional<PropertyValue> parse(const Data& bytes);
+// Reads only a regular file of at most maximumFileSize (see readRegularFile).
 PLATFORM_API std::optional<PropertyValue> readFile(const std::filesystem::path& path);
-// The top-level dictionary of a file, or none when the file is missing,
-// unreadable, malformed or holds something else.
+// The top-level dictionary of a file: `missing` when there is no file,
+// `refused` when it cannot be read, is malformed or holds something else.
+PLATFORM_API std::expected<PropertyDictionary, FileReadError>
+loadDictionary(const std::filesystem::path& path);
+// The same, none for either failure.
 PLATFORM_API std::optional<PropertyDictionary> readDictionary(const std::filesystem::path& path);
 
 PLATFORM_API Data serialize(const PropertyValue& value, Format format);
