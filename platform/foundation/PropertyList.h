@@ -22,8 +22,9 @@ inline constexpr std::size_t maximumFileSize = 4 * 1024 * 1024;
 // reference of a binary list) more values than this, are refused before the
 // parser sees them.
 inline constexpr std::size_t maximumDepth = 256;
-inline constexpr std::size_t maximumValues = 1 << 20;
+inline constexpr std::size_t maximumValues = 1 << 16;
 
+// None also for a text (value or key) that is not UTF-8 or holds a NUL.
 PLATFORM_API std::optional<PropertyValue> parse(const Data& bytes);
 // Reads only a regular file of at most maximumFileSize (see readRegularFile).
 PLATFORM_API std::optional<PropertyValue> readFile(const std::filesystem::path& path);
@@ -36,7 +37,9 @@ PLATFORM_API std::optional<PropertyDictionary> readDictionary(const std::filesys
 
 PLATFORM_API Data serialize(const PropertyValue& value, Format format);
 // Writes through a temporary file renamed into place, so a reader sees the old
-// or the new file, never half of one. The file gets `mode`.
+// or the new file, never half of one. The file gets `mode`. False, and the
+// file untouched, for a value that would not read back (a text that is not
+// UTF-8 or holds a NUL).
 PLATFORM_API bool writeFileAtomically(const std::filesystem::path& path, const PropertyValue& value,
                                       Format format,
                                       std::filesystem::perms mode = std::filesystem::perms::owner_read |

@@ -38,12 +38,14 @@ bool binaryWithinLimits(const Data& bytes, std::size_t maximumDepth, std::size_t
         return false;
     const std::size_t objectsEnd = static_cast<std::size_t>(*tableOffset);
 
+    // Values are counted when their reference is found, so that the list of
+    // references still to follow stays within the limit too.
     std::vector<std::pair<std::uint64_t, std::size_t>> pending{{*topObject, 0}}; // object, depth
-    std::size_t visited = 0;
+    std::size_t counted = 1;
     while (!pending.empty()) {
         const auto [object, depth] = pending.back();
         pending.pop_back();
-        if (depth > maximumDepth || ++visited > maximumNodes)
+        if (depth > maximumDepth)
             return false;
         const auto offset = bigEndian(bytes, objectsEnd + object * offsetSize, offsetSize);
         if (!offset || *offset >= objectsEnd)
@@ -68,6 +70,9 @@ bool binaryWithinLimits(const Data& bytes, std::size_t maximumDepth, std::size_t
         if (position > objectsEnd || count > objectsEnd ||
             references > (objectsEnd - position) / referenceSize)
             return false;
+        if (references > maximumNodes - counted)
+            return false;
+        counted += static_cast<std::size_t>(references);
         for (std::uint64_t i = 0; i < references; ++i) {
             const auto child = bigEndian(bytes, position + i * referenceSize, referenceSize);
             if (!child || *child >= *objectCount)

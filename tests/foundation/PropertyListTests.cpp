@@ -90,3 +90,24 @@ TEST(PropertyList, HostileNestingIsRefusedBeforeTheParserRecurses) {
     EXPECT_TRUE(PropertyList::parse(hostile::nestedBinary(40, 1)).has_value());
     EXPECT_TRUE(PropertyList::parse(hostile::nestedBinary(12, 2)).has_value());
 }
+
+TEST(PropertyList, TextsThatAreNotPlainUnicodeAreRefusedOnTheWayInAndOut) {
+    // libplist aborts on a UTF-16 text holding a NUL, and writes a key that is
+    // not UTF-8 into a file it cannot read back.
+    Data nul{'b', 'p', 'l', 'i', 's', 't', '0', '0', 0x63, 0, 'a', 0, 0, 0, 'b', 8};
+    const Data trailer{0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 1,
+                       0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 15};
+    nul.insert(nul.end(), trailer.begin(), trailer.end());
+    EXPECT_EQ(PropertyList::parse(nul), std::nullopt);
+    EXPECT_EQ(PropertyList::parse(
+                  bytesOf("<?xml version=\"1.0\"?><plist><dict><key>k\xff</key><true/></dict></plist>")),
+              std::nullopt);
+
+    testing_support::TemporaryDirectory directory;
+    const auto file = directory.path() / "settings.plist";
+    ASSERT_TRUE(PropertyList::writeFileAtomically(file, sample(), PropertyList::Format::binary));
+    for (const auto& bad :
+         {PropertyValue(PropertyDictionary{{"k\xff", 1}}), PropertyValue(std::string("a\0b", 3))})
+        EXPECT_FALSE(PropertyList::writeFileAtomically(file, bad, PropertyList::Format::binary));
+    EXPECT_EQ(PropertyList::readFile(file), sample());
+}
