@@ -92,7 +92,7 @@ TEST(PropertyList, HostileNestingIsRefusedBeforeTheParserRecurses) {
 }
 
 TEST(PropertyList, TextsThatAreNotPlainUnicodeAreRefusedOnTheWayInAndOut) {
-    // libplist aborts on a UTF-16 text holding a NUL, and writes a key that is
+    // libplist aborts on a text holding a NUL, and writes a key that is
     // not UTF-8 into a file it cannot read back.
     Data nul{'b', 'p', 'l', 'i', 's', 't', '0', '0', 0x63, 0, 'a', 0, 0, 0, 'b', 8};
     const Data trailer{0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 1,
