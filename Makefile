@@ -5,7 +5,7 @@ PRESET ?= default
 PREFIX ?= /usr/local
 BUILD_DIR := build/$(PRESET)
 
-.PHONY: run test install build configure bootstrap asan tsan clean hud-preview
+.PHONY: run test install build configure bootstrap asan tsan fuzz clean hud-preview
 
 run: build
 	scripts/run-demo $(BUILD_DIR)
@@ -26,6 +26,16 @@ asan:
 
 tsan:
 	$(MAKE) test PRESET=tsan
+
+# Builds the fuzzing harnesses with AFL++ and runs a campaign of FUZZ_SECONDS
+# per harness (all of them, or those named in FUZZ_HARNESSES); crashes land in
+# fuzz/corpus/<harness>/ and the figures in build/fuzz/campaign.txt.
+FUZZ_SECONDS ?= 600
+FUZZ_HARNESSES ?=
+fuzz: bootstrap
+	@test -f build/fuzz/build.ninja || cmake --preset fuzz
+	cmake --build --preset fuzz
+	scripts/fuzz-campaign build/fuzz $(FUZZ_SECONDS) $(FUZZ_HARNESSES)
 
 build: configure
 	cmake --build --preset $(PRESET)

@@ -50,12 +50,14 @@ template <class DataSource> struct ListDataSource {
 
 // The classes' own names, as declared, without namespaces. A class with a
 // create() of its own is also made known to the class registry, so the
-// interface file can name it.
+// interface file can name it, for as long as the code that names it here
+// stays loaded (the static belongs to the program or library that calls).
 template <class Class> std::string registeredName() {
     if constexpr (requires {
                       { Class::create() } -> std::convertible_to<std::shared_ptr<Class>>;
-                  })
-        ui::ClassRegistry::shared().add<Class>();
+                  }) {
+        static const ui::Installation installed = ui::ClassRegistry::shared().install<Class>();
+    }
     return ui::simpleClassName(typeid(Class));
 }
 

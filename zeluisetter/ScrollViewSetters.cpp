@@ -66,12 +66,11 @@ template <class Setter> ui::SelectorTable::Method bySelector() {
     };
 }
 
-const bool registered = [] {
-    auto& table = ui::SelectorTable::shared();
-    table.add(typeid(ui::ScrollView), "isScrollEnabled:", bySelector<IsScrollEnabled>());
-    table.add(typeid(ui::ScrollView), "isDirectionalLockEnabled:", bySelector<IsDirectionalLockEnabled>());
-    return true;
-}();
+// Installed when the library is loaded, removed when it is unloaded.
+const ui::Installation scrollEnabledSelector = ui::SelectorTable::shared().install(
+    typeid(ui::ScrollView), "isScrollEnabled:", bySelector<IsScrollEnabled>());
+const ui::Installation directionalLockSelector = ui::SelectorTable::shared().install(
+    typeid(ui::ScrollView), "isDirectionalLockEnabled:", bySelector<IsDirectionalLockEnabled>());
 
 } // namespace
 

@@ -5,29 +5,68 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace foundation {
 
-std::optional<Data> readFileBytes(const std::filesystem::path& path) {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return std::nullopt;
+namespace {
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd)
+        : m_fd(fd) {}
+    ~FileDescriptor() {
+        if (m_fd >= 0)
+            close(m_fd);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+bool syncDirectory(const std::filesystem::path& directory) {
+    FileDescriptor fd(open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return fd.get() >= 0 && fsync(fd.get()) == 0;
+}
+
+} // namespace
+
+std::expected<Data, FileReadError> readRegularFile(const std::filesystem::path& path,
+                                                   std::size_t maximumSize) {
+    // O_NONBLOCK: opening a FIFO would otherwise wait for a writer.
+    FileDescriptor fd(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
+    if (fd.get() < 0)
+        return std::unexpected(errno == ENOENT ? FileReadError::missing : FileReadError::refused);
+    struct stat info {};
+    if (fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
+        static_cast<std::uintmax_t>(info.st_size) > maximumSize)
+        return std::unexpected(FileReadError::refused);
+
     Data bytes;
+    bytes.reserve(static_cast<std::size_t>(info.st_size));
     std::uint8_t buffer[16384];
     for (;;) {
-        const ssize_t n = read(fd, buffer, sizeof buffer);
+        const ssize_t n = read(fd.get(), buffer, sizeof buffer);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n < 0) { // a directory, or an I/O error
-            close(fd);
-            return std::nullopt;
-        }
+        if (n < 0)
+            return std::unexpected(FileReadError::refused);
         if (n == 0)
-            break;
+            return bytes;
+        if (bytes.size() + static_cast<std::size_t>(n) > maximumSize) // grew while we read
+            return std::unexpected(FileReadError::refused);
         bytes.insert(bytes.end(), buffer, buffer + n);
     }
-    close(fd);
-    return bytes;
+}
+
+std::optional<Data> readFileBytes(const std::filesystem::path& path, std::size_t maximumSize) {
+    auto bytes = readRegularFile(path, maximumSize);
+    if (!bytes)
+        return std::nullopt;
+    return std::move(*bytes);
 }
 
 bool writeFileAtomically(const std::filesystem::path& path, const Data& bytes, std::filesystem::perms mode) {
@@ -48,9 +87,13 @@ bool writeFileAtomically(const std::filesystem::path& path, const Data& bytes, s
     ok = ok && fsync(fd) == 0;
     ok = (close(fd) == 0) && ok;
     ok = ok && std::rename(temporary.c_str(), path.c_str()) == 0;
-    if (!ok)
+    if (!ok) {
         unlink(temporary.c_str());
-    return ok;
+        return false;
+    }
+    // The rename lives in the directory: without this, a crash of the system
+    // can bring back the old file, or none.
+    return syncDirectory(path.parent_path());
 }
 
 bool createDirectories(const std::filesystem::path& path, std::filesystem::perms mode) {

@@ -1,10 +1,13 @@
 #include "platform/foundation/PropertyList.h"
 
 #include "platform/foundation/FileSystem.h"
+#include "platform/foundation/PropertyListNesting.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <plist/plist.h>
+#include <string_view>
 
 namespace foundation::PropertyList {
 
@@ -15,12 +18,40 @@ struct NodeDeleter {
 };
 using Node = std::unique_ptr<void, NodeDeleter>;
 
+// Texts of a property list are Unicode without NUL; libplist writes others
+// into files it cannot read back, so they are refused on the way in.
+bool isPlainUtf8(std::string_view text) {
+    for (std::size_t index = 0; index < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[index]);
+        if (lead == 0)
+            return false;
+        const std::size_t length = lead < 0x80           ? 1
+                                   : (lead >> 5) == 0x6  ? 2
+                                   : (lead >> 4) == 0xE  ? 3
+                                   : (lead >> 3) == 0x1E ? 4
+                                                         : 0;
+        if (length == 0 || index + length > text.size())
+            return false;
+        std::uint32_t code = length == 1 ? lead : lead & (0x7F >> length);
+        for (std::size_t i = 1; i < length; ++i) {
+            const auto next = static_cast<unsigned char>(text[index + i]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            code = (code << 6) | (next & 0x3F);
+        }
+        static constexpr std::uint32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (code < smallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return false;
+        index += length;
+    }
+    return true;
+}
+
 // Property-list dates count seconds from 2001-01-01 00:00:00 UTC.
 constexpr std::chrono::seconds referenceDateOffset(978307200);
 
 std::optional<PropertyValue> fromNode(plist_t node, int depth) {
-    // A hostile file could nest without end; nothing real needs this depth.
-    if (!node || depth > 256)
+    if (!node || depth > static_cast<int>(maximumDepth))
         return std::nullopt;
     switch (plist_get_node_type(node)) {
     case PLIST_BOOLEAN: {
@@ -39,10 +70,12 @@ std::optional<PropertyValue> fromNode(plist_t node, int depth) {
         return PropertyValue(value);
     }
     case PLIST_STRING: {
-        char* value = nullptr;
-        plist_get_string_val(node, &value);
-        std::string text = value ? value : "";
-        std::free(value);
+        // Not plist_get_string_val: it asserts (aborts) on a text that holds a NUL.
+        uint64_t length = 0;
+        const char* value = plist_get_string_ptr(node, &length);
+        std::string text = value ? std::string(value, length) : std::string();
+        if (!isPlainUtf8(text))
+            return std::nullopt;
         return PropertyValue(std::move(text));
     }
     case PLIST_DATA: {
@@ -82,6 +115,10 @@ std::optional<PropertyValue> fromNode(plist_t node, int depth) {
                 break;
             std::string name = key;
             std::free(key);
+            if (!isPlainUtf8(name)) {
+                std::free(iterator);
+                return std::nullopt;
+            }
             auto value = fromNode(item, depth + 1);
             if (!value) {
                 std::free(iterator);
@@ -95,6 +132,18 @@ std::optional<PropertyValue> fromNode(plist_t node, int depth) {
     default:
         return std::nullopt;
     }
+}
+
+bool hasOnlyPlainTexts(const PropertyValue& value) {
+    if (const auto* text = value.as<std::string>())
+        return isPlainUtf8(*text);
+    if (const auto* items = value.as<PropertyArray>())
+        return std::ranges::all_of(*items, hasOnlyPlainTexts);
+    if (const auto* entries = value.as<PropertyDictionary>())
+        return std::ranges::all_of(*entries, [](const auto& entry) {
+            return isPlainUtf8(entry.first) && hasOnlyPlainTexts(entry.second);
+        });
+    return true;
 }
 
 plist_t toNode(const PropertyValue& value) {
@@ -136,7 +185,8 @@ plist_t toNode(const PropertyValue& value) {
 } // namespace
 
 std::optional<PropertyValue> parse(const Data& bytes) {
-    if (bytes.empty() || bytes.size() > UINT32_MAX)
+    if (bytes.empty() || bytes.size() > UINT32_MAX ||
+        !nestingWithinLimits(bytes, maximumDepth, maximumValues))
         return std::nullopt;
     plist_t root = nullptr;
     plist_from_memory(reinterpret_cast<const char*>(bytes.data()), static_cast<uint32_t>(bytes.size()),
@@ -146,17 +196,27 @@ std::optional<PropertyValue> parse(const Data& bytes) {
 }
 
 std::optional<PropertyValue> readFile(const std::filesystem::path& path) {
-    auto bytes = readFileBytes(path);
+    auto bytes = readFileBytes(path, maximumFileSize);
     if (!bytes)
         return std::nullopt;
     return parse(*bytes);
 }
 
-std::optional<PropertyDictionary> readDictionary(const std::filesystem::path& path) {
-    auto value = readFile(path);
+std::expected<PropertyDictionary, FileReadError> loadDictionary(const std::filesystem::path& path) {
+    auto bytes = readRegularFile(path, maximumFileSize);
+    if (!bytes)
+        return std::unexpected(bytes.error());
+    auto value = parse(*bytes);
     if (!value || !value->is<PropertyDictionary>())
+        return std::unexpected(FileReadError::refused);
+    return std::move(*value->as<PropertyDictionary>());
+}
+
+std::optional<PropertyDictionary> readDictionary(const std::filesystem::path& path) {
+    auto dictionary = loadDictionary(path);
+    if (!dictionary)
         return std::nullopt;
-    return *value->as<PropertyDictionary>();
+    return std::move(*dictionary);
 }
 
 Data serialize(const PropertyValue& value, Format format) {
@@ -174,7 +234,14 @@ Data serialize(const PropertyValue& value, Format format) {
 
 bool writeFileAtomically(const std::filesystem::path& path, const PropertyValue& value, Format format,
                          std::filesystem::perms mode) {
-    return foundation::writeFileAtomically(path, serialize(value, format), mode);
+    // A value libplist cannot write readably (a text that is not Unicode)
+    // must not replace a good file with one that reads as nothing.
+    if (!hasOnlyPlainTexts(value))
+        return false;
+    const Data bytes = serialize(value, format);
+    if (!parse(bytes))
+        return false;
+    return foundation::writeFileAtomically(path, bytes, mode);
 }
 
 } // namespace foundation::PropertyList

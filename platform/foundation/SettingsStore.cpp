@@ -2,10 +2,9 @@
 
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/Environment.h"
+#include "platform/foundation/FileLock.h"
 #include "platform/foundation/FileSystem.h"
 #include "platform/foundation/PropertyList.h"
-
-#include <mutex>
 
 namespace foundation {
 
@@ -38,10 +37,14 @@ std::string ownIdentifier() {
     return isSafeComponent(executable) ? executable : "unnamed";
 }
 
-// Serialises writers of this process; the atomic rename keeps other processes safe.
-std::mutex& writeMutex() {
-    static std::mutex mutex;
-    return mutex;
+// Every change is a read, a change and a rename of the whole file; the lock
+// makes that one step for all writers, in this process (each takes the lock
+// through its own descriptor) and in the other program alike. Readers need
+// none: the rename shows them the old file or the new one.
+std::optional<FileLock> lockForWriting(const fs::path& file) {
+    if (!createDirectories(file.parent_path(), directoryMode))
+        return std::nullopt;
+    return FileLock::acquire(file.parent_path() / ("." + file.filename().string() + ".lock"), fileMode);
 }
 
 } // namespace
@@ -77,53 +80,50 @@ std::shared_ptr<SettingsStore> SettingsStore::standard() {
 
 void SettingsStore::removePersistentDomain(const std::string& name) {
     if (auto file = fileFor(name)) {
-        std::lock_guard lock(writeMutex());
+        auto lock = lockForWriting(*file);
         std::error_code error;
         fs::remove(*file, error);
     }
 }
 
-PropertyDictionary SettingsStore::load() const {
-    return PropertyList::readDictionary(m_file).value_or(PropertyDictionary{});
-}
-
 bool SettingsStore::store(const PropertyDictionary& values) const {
-    if (!createDirectories(m_file.parent_path(), directoryMode))
-        return false;
     return PropertyList::writeFileAtomically(m_file, PropertyValue(values), PropertyList::Format::binary,
                                              fileMode);
 }
 
 std::optional<PropertyValue> SettingsStore::value(const std::string& key) const {
-    const auto values = load();
-    auto found = values.find(key);
-    if (found == values.end())
+    const auto values = PropertyList::readDictionary(m_file);
+    if (!values)
+        return std::nullopt;
+    auto found = values->find(key);
+    if (found == values->end())
         return std::nullopt;
     return found->second;
 }
 
 bool SettingsStore::set(const std::string& key, PropertyValue value) {
-    std::lock_guard lock(writeMutex());
-    std::error_code error;
-    // Never replace a file we could not understand: it may hold another program's data.
-    if (fs::exists(m_file, error) && !PropertyList::readDictionary(m_file))
+    auto lock = lockForWriting(m_file);
+    if (!lock)
         return false;
-    auto values = load();
-    values.insert_or_assign(key, std::move(value));
-    return store(values);
+    auto values = PropertyList::loadDictionary(m_file);
+    // Never replace a file we could not understand: it may hold another program's data.
+    if (!values && values.error() != FileReadError::missing)
+        return false;
+    PropertyDictionary updated = values ? std::move(*values) : PropertyDictionary{};
+    updated.insert_or_assign(key, std::move(value));
+    return store(updated);
 }
 
 bool SettingsStore::remove(const std::string& key) {
-    std::lock_guard lock(writeMutex());
-    std::error_code error;
-    if (!fs::exists(m_file, error))
-        return true;
-    auto current = PropertyList::readDictionary(m_file);
-    if (!current)
+    auto lock = lockForWriting(m_file);
+    if (!lock)
         return false;
-    if (current->erase(key) == 0)
+    auto values = PropertyList::loadDictionary(m_file);
+    if (!values)
+        return values.error() == FileReadError::missing;
+    if (values->erase(key) == 0)
         return true;
-    return store(*current);
+    return store(*values);
 }
 
 } // namespace foundation

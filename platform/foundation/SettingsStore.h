@@ -21,9 +21,11 @@ namespace foundation {
 //
 // $XDG_DATA_HOME defaults to ~/.local/share. Directories are made 0700, files
 // 0600. Every read goes to the file, so a value written by the other program
-// is seen at once; every write replaces the file atomically. A file that is
-// unreadable or not a dictionary reads as empty and is never overwritten by a
-// read.
+// is seen at once; every write replaces the file atomically, under a lock
+// that writers of every process take, so concurrent writers lose no key. A
+// file that is unreadable (not a regular file, a symbolic link, larger than a
+// property list may be, nested too deep) or not a dictionary reads as empty
+// and is never overwritten.
 class PLATFORM_API SettingsStore {
 public:
     // None for an empty name or one that cannot name a file.
@@ -50,7 +52,6 @@ private:
         : m_name(std::move(name))
         , m_file(std::move(file)) {}
     static std::optional<std::filesystem::path> fileFor(const std::string& name);
-    PropertyDictionary load() const;
     bool store(const PropertyDictionary& values) const;
 
     std::string m_name;

@@ -8,7 +8,9 @@ using foundation::Module;
 namespace {
 
 // An address inside platform_foundation, whose folder also holds the test module.
-const void* foundationLibrary() { return reinterpret_cast<const void*>(&foundation::fatalError); }
+const void* foundationLibrary() {
+    return reinterpret_cast<const void*>(&foundation::fatalError);
+}
 
 } // namespace
 
@@ -28,7 +30,8 @@ TEST(Module, ErrorsNameTheLibraryAndTheReason) {
     auto missing = Module::open("/nonexistent/libnothing.so");
     ASSERT_FALSE(missing.has_value());
     EXPECT_EQ(missing.error().library, "/nonexistent/libnothing.so");
-    EXPECT_NE(missing.error().description().find("cannot load /nonexistent/libnothing.so: "), std::string::npos);
+    EXPECT_NE(missing.error().description().find("cannot load /nonexistent/libnothing.so: "),
+              std::string::npos);
     EXPECT_FALSE(missing.error().reason.empty());
 
     auto module = Module::openBeside(foundationLibrary(), "libfoundation_test_module.so");

@@ -1,3 +1,4 @@
+#include "HostilePropertyLists.h"
 #include "platform/foundation/PropertyList.h"
 #include "testing/TemporaryDirectory.h"
 
@@ -66,4 +67,47 @@ TEST(PropertyList, ReadDictionaryWantsADictionaryFile) {
     struct stat info {};
     ASSERT_EQ(stat(dictionary.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+TEST(PropertyList, HostileNestingIsRefusedBeforeTheParserRecurses) {
+    // Each of these overflows the parser's stack, or expands into more nodes
+    // than memory holds, when handed to it.
+    Data selfReferencing = hostile::nestedBinary(1, 1);
+    selfReferencing[12] = 0; // the last byte of object 0's one reference: now object 0
+    const std::pair<const char*, Data> cases[] = {
+        {"a million nested XML arrays", hostile::nestedXml(1'000'000)},
+        {"a million nested binary arrays", hostile::nestedBinary(1'000'000, 1)},
+        {"a binary tree of 2^64 nodes", hostile::nestedBinary(64, 2)},
+        {"a binary array that holds itself", selfReferencing},
+    };
+    for (const auto& [name, bytes] : cases)
+        EXPECT_EQ(PropertyList::parse(bytes), std::nullopt) << name;
+
+    // Nesting that real files have still reads.
+    const auto nested = PropertyList::parse(hostile::nestedXml(40));
+    ASSERT_TRUE(nested.has_value());
+    EXPECT_TRUE(nested->is<PropertyArray>());
+    EXPECT_TRUE(PropertyList::parse(hostile::nestedBinary(40, 1)).has_value());
+    EXPECT_TRUE(PropertyList::parse(hostile::nestedBinary(12, 2)).has_value());
+}
+
+TEST(PropertyList, TextsThatAreNotPlainUnicodeAreRefusedOnTheWayInAndOut) {
+    // libplist aborts on a text holding a NUL, and writes a key that is
+    // not UTF-8 into a file it cannot read back.
+    Data nul{'b', 'p', 'l', 'i', 's', 't', '0', '0', 0x63, 0, 'a', 0, 0, 0, 'b', 8};
+    const Data trailer{0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 1,
+                       0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 15};
+    nul.insert(nul.end(), trailer.begin(), trailer.end());
+    EXPECT_EQ(PropertyList::parse(nul), std::nullopt);
+    EXPECT_EQ(PropertyList::parse(
+                  bytesOf("<?xml version=\"1.0\"?><plist><dict><key>k\xff</key><true/></dict></plist>")),
+              std::nullopt);
+
+    testing_support::TemporaryDirectory directory;
+    const auto file = directory.path() / "settings.plist";
+    ASSERT_TRUE(PropertyList::writeFileAtomically(file, sample(), PropertyList::Format::binary));
+    for (const auto& bad :
+         {PropertyValue(PropertyDictionary{{"k\xff", 1}}), PropertyValue(std::string("a\0b", 3))})
+        EXPECT_FALSE(PropertyList::writeFileAtomically(file, bad, PropertyList::Format::binary));
+    EXPECT_EQ(PropertyList::readFile(file), sample());
 }

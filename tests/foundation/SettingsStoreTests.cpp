@@ -1,10 +1,16 @@
+#include "HostilePropertyLists.h"
 #include "platform/foundation/FileSystem.h"
 #include "platform/foundation/PropertyList.h"
 #include "platform/foundation/SettingsStore.h"
 #include "testing/TemporaryDirectory.h"
 
+#include <dlfcn.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <set>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace foundation;
 
@@ -15,6 +21,19 @@ unsigned modeOf(const std::filesystem::path& path) {
     return stat(path.c_str(), &info) == 0 ? (info.st_mode & 0777) : 0;
 }
 
+// Every directory this process has synced: the fsync of the C library,
+// interposed on for this test program.
+std::set<std::pair<dev_t, ino_t>>& syncedDirectories() {
+    static std::set<std::pair<dev_t, ino_t>> directories;
+    return directories;
+}
+
+std::pair<dev_t, ino_t> fileIdentity(const std::filesystem::path& path) {
+    struct stat info {};
+    stat(path.c_str(), &info);
+    return {info.st_dev, info.st_ino};
+}
+
 class SettingsStoreTest : public ::testing::Test {
 protected:
     testing_support::TemporaryDirectory home;
@@ -22,6 +41,14 @@ protected:
 };
 
 } // namespace
+
+extern "C" __attribute__((visibility("default"))) int fsync(int fd) {
+    static auto* next = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+    struct stat info {};
+    if (fstat(fd, &info) == 0 && S_ISDIR(info.st_mode))
+        syncedDirectories().insert({info.st_dev, info.st_ino});
+    return next(fd);
+}
 
 TEST_F(SettingsStoreTest, GroupStoresLiveInTheGroupContainerOthersInTheProgramsOwn) {
     auto group = SettingsStore::named("group.com.example.app");
@@ -69,4 +96,96 @@ TEST_F(SettingsStoreTest, AFileThatIsNotADictionaryReadsEmptyAndIsNeverOverwritt
         EXPECT_FALSE(store->remove("key"));
         EXPECT_EQ(readFileBytes(store->filePath()), Data(content.begin(), content.end()));
     }
+}
+
+TEST_F(SettingsStoreTest, FilesThatAreNotSmallRegularPropertyListsAreRefusedAndKept) {
+    auto store = SettingsStore::named("group.com.example.hostile");
+    const auto file = store->filePath();
+    const auto decoy = home.path() / "decoy.plist";
+    ASSERT_TRUE(PropertyList::writeFileAtomically(decoy, PropertyDictionary{{"key", "decoy"}},
+                                                  PropertyList::Format::xml));
+    const auto decoyBytes = readFileBytes(decoy);
+    const auto deep = hostile::nestedXml(1'000'000);
+
+    // Each fixture puts something at the store's path; reading must neither
+    // block, follow, exhaust memory nor overflow the stack, and no write may
+    // replace it.
+    const std::pair<const char*, std::function<void()>> fixtures[] = {
+        {"a symbolic link to a settings file", [&] { std::filesystem::create_symlink(decoy, file); }},
+        {"a file of a gigabyte",
+         [&] {
+             const int fd = open(file.c_str(), O_WRONLY | O_CREAT, 0600);
+             ASSERT_EQ(ftruncate(fd, 1L << 30), 0);
+             close(fd);
+         }},
+        {"a million nested arrays",
+         [&] { testing_support::writeTextFile(file, std::string(deep.begin(), deep.end())); }},
+        {"a FIFO", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+    };
+    for (const auto& [name, makeFixture] : fixtures) {
+        SCOPED_TRACE(name);
+        std::filesystem::create_directories(file.parent_path());
+        makeFixture();
+        struct stat before {};
+        ASSERT_EQ(lstat(file.c_str(), &before), 0);
+
+        EXPECT_EQ(store->value("key"), std::nullopt);
+        EXPECT_FALSE(store->set("key", "value"));
+        EXPECT_FALSE(store->remove("key"));
+
+        struct stat after {};
+        ASSERT_EQ(lstat(file.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_size, before.st_size);
+        EXPECT_EQ(readFileBytes(decoy), decoyBytes);
+        std::filesystem::remove(file);
+    }
+}
+
+TEST_F(SettingsStoreTest, WritersInTwoProcessesLoseNoKey) {
+    constexpr int keysPerWriter = 60;
+    const std::string name = "group.com.example.shared";
+    ASSERT_TRUE(SettingsStore::named(name)->set("existing", true));
+    // Both writers start together once the parent closes the pipe.
+    int start[2];
+    ASSERT_EQ(pipe(start), 0);
+    std::vector<pid_t> writers;
+    for (const char* prefix : {"first.", "second."}) {
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            close(start[1]);
+            char byte;
+            (void)!read(start[0], &byte, 1);
+            auto store = SettingsStore::named(name);
+            bool ok = true;
+            for (int i = 0; i < keysPerWriter; ++i)
+                ok = store->set(prefix + std::to_string(i), i) && ok;
+            _exit(ok ? 0 : 1);
+        }
+        writers.push_back(pid);
+    }
+    close(start[0]);
+    close(start[1]);
+    for (pid_t pid : writers) {
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+
+    const auto values = PropertyList::readDictionary(SettingsStore::named(name)->filePath());
+    ASSERT_TRUE(values.has_value());
+    std::vector<std::string> lost;
+    for (const std::string prefix : {"first.", "second."})
+        for (int i = 0; i < keysPerWriter; ++i)
+            if (!values->contains(prefix + std::to_string(i)))
+                lost.push_back(prefix + std::to_string(i));
+    EXPECT_EQ(lost, std::vector<std::string>{});
+    EXPECT_TRUE(values->contains("existing"));
+}
+
+TEST_F(SettingsStoreTest, AWriteSyncsTheDirectoryThatHoldsTheRenamedFile) {
+    auto store = SettingsStore::named("group.com.example.durable");
+    ASSERT_TRUE(store->set("accessToken", Data{'"', 't', '"'}));
+    EXPECT_EQ(syncedDirectories().count(fileIdentity(store->filePath().parent_path())), 1u);
 }

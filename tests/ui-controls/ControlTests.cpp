@@ -48,6 +48,46 @@ TEST(Control, SendsActionsInOrderOnlyForTheirEventsAndSkipsTargetsThatAreGone) {
     EXPECT_EQ(recorder->calls, std::vector<std::string>{"first:"});
 }
 
+constexpr auto everyEvent = static_cast<ui::ControlEvents>(~0u);
+
+// Always allocated at the same address, as a screen re-created right after
+// the old one went away often is.
+class SameAddressRecorder : public Recorder {
+public:
+    static std::shared_ptr<SameAddressRecorder> create() {
+        return std::shared_ptr<SameAddressRecorder>(new SameAddressRecorder);
+    }
+    static void* operator new(std::size_t size) {
+        EXPECT_LE(size, sizeof slot);
+        return slot;
+    }
+    static void operator delete(void*) {}
+
+private:
+    alignas(std::max_align_t) static inline unsigned char slot[256];
+};
+
+TEST(Control, ATargetBornWhereADeadOneLivedGetsItsActions) {
+    auto button = ui::Control::create();
+    auto old = SameAddressRecorder::create();
+    const void* address = old.get();
+    button->addTarget(old, "first:", ui::ControlEvents::touchUpInside);
+    old.reset();
+
+    auto renewed = SameAddressRecorder::create();
+    ASSERT_EQ(renewed.get(), address);
+    EXPECT_TRUE(button->actions(renewed.get(), everyEvent).empty()); // the dead one's are not its
+    button->addTarget(renewed, "first:", ui::ControlEvents::touchUpInside);
+    EXPECT_EQ(button->actions(renewed.get(), everyEvent), std::vector<std::string>{"first:"});
+    button->sendActions(ui::ControlEvents::touchUpInside);
+    EXPECT_EQ(renewed->calls, std::vector<std::string>{"first:"});
+    EXPECT_EQ(button->allTargets(), std::vector<std::shared_ptr<ui::Object>>{renewed});
+
+    button->removeTarget(renewed.get(), "", everyEvent);
+    button->sendActions(ui::ControlEvents::touchUpInside);
+    EXPECT_EQ(renewed->calls.size(), 1u);
+}
+
 TEST(Button, StatesWithoutValuesShowTheNormalStateAndTheTitleLabelFollows) {
     auto button = ui::Button::create(ui::ButtonType::custom, {0, 0, 120, 44});
     button->setTitle("Water", ui::ControlState::normal);

@@ -132,6 +132,31 @@ TEST_F(Controllers, NavigationStackPushPopAndPopTo) {
     EXPECT_EQ(stack->popViewController(false), nullptr); // the root stays
 }
 
+TEST_F(Controllers, AScreenShownAgainWhileItsAnimatedExitRunsKeepsItsView) {
+    auto a = Screen::create("A"), b = Screen::create("B");
+    auto stack = NavigationController::create(a);
+    window->setRootViewController(stack);
+    stack->pushViewController(b, false);
+    stack->popViewController(true);
+    stack->pushViewController(b, true); // back before the pop has finished
+    ASSERT_TRUE(runUntil([&] { return a->view()->superview() == nullptr && b->isVisible(); }));
+    ASSERT_TRUE(runUntil([&] { return b->view()->layer()->animationKeys().empty(); }));
+    EXPECT_EQ(stack->topViewController(), b);
+    EXPECT_EQ(b->view()->superview(), stack->view());
+    EXPECT_EQ(b->view()->frame(), stack->view()->bounds());
+    EXPECT_FALSE(a->isVisible());
+
+    auto sheet = Screen::create("Sheet");
+    stack->present(sheet, false);
+    bool dismissed = false, presented = false;
+    sheet->dismiss(true, [&] { dismissed = true; });
+    stack->present(sheet, true, [&] { presented = true; }); // again, before the dismissal has finished
+    ASSERT_TRUE(runUntil([&] { return dismissed && presented; }));
+    EXPECT_EQ(stack->presentedViewController(), sheet);
+    EXPECT_EQ(sheet->view()->superview(), window);
+    EXPECT_TRUE(sheet->isVisible());
+}
+
 TEST_F(Controllers, PopSelectorServesABarButtonItemAction) {
     auto stack = NavigationController::create(Screen::create("A"));
     stack->pushViewController(Screen::create("B"), false);

@@ -26,13 +26,11 @@ std::any navigationShouldBegin(ui::NavigationController& navigation, const ui::A
     return gestureRecognizerShouldBegin(navigation, *gesture);
 }
 
-// Installed when the library is loaded.
-const bool installed = [] {
-    auto& table = ui::SelectorTable::shared();
-    table.add<ui::NavigationController>("viewDidLoad", navigationViewDidLoad);
-    table.add<ui::NavigationController>("gestureRecognizerShouldBegin:", navigationShouldBegin);
-    return true;
-}();
+// Installed when the library is loaded, removed when it is unloaded.
+const ui::Installation viewDidLoadReplacement =
+    ui::SelectorTable::shared().install<ui::NavigationController>("viewDidLoad", navigationViewDidLoad);
+const ui::Installation shouldBeginReplacement = ui::SelectorTable::shared().install<ui::NavigationController>(
+    "gestureRecognizerShouldBegin:", navigationShouldBegin);
 
 } // namespace
 

@@ -151,13 +151,20 @@ void NavigationController::show(const std::shared_ptr<ViewController>& leaving, 
         entering->view()->setFrame(box);
         container->insertSubview(entering->view(), navigationBar(), false);
     }
-    auto finish = [leaving, entering, visible] {
-        if (leaving && leaving->isViewLoaded())
+    // By the time an animation ends, the leaving screen may have been pushed
+    // again (here or elsewhere) and the entering one covered again: their
+    // views and transitions then belong to that later change.
+    std::weak_ptr<NavigationController> weakSelf =
+        std::static_pointer_cast<NavigationController>(shared_from_this());
+    auto finish = [weakSelf, leaving, entering, visible] {
+        auto self = weakSelf.lock();
+        const bool leavingShownAgain = leaving && self && self->isShownAgain(*leaving);
+        if (leaving && !leavingShownAgain && leaving->isViewLoaded())
             leaving->view()->removeFromSuperview();
         if (visible) {
-            if (leaving)
+            if (leaving && !leavingShownAgain)
                 leaving->endAppearanceTransition();
-            if (entering)
+            if (entering && self && self->topViewController() == entering)
                 entering->endAppearanceTransition();
         }
     };
@@ -178,10 +185,17 @@ void NavigationController::show(const std::shared_ptr<ViewController>& leaving, 
             entering->view()->setFrame(box);
             leaving->view()->setFrame(box.offsetBy(forward ? -width / 3 : width, 0));
         },
-        [finish = std::move(finish), leaving, box](bool) {
+        [finish = std::move(finish), weakSelf, leaving, box](bool) {
             finish();
-            View::performWithoutAnimation([&] { leaving->view()->setFrame(box); });
+            auto self = weakSelf.lock();
+            if (!self || !self->isShownAgain(*leaving))
+                View::performWithoutAnimation([&] { leaving->view()->setFrame(box); });
         });
+}
+
+bool NavigationController::isShownAgain(const ViewController& leaving) const {
+    auto owner = leaving.parent();
+    return owner && (owner.get() != this || topViewController().get() == &leaving);
 }
 
 void NavigationController::setViewControllers(std::vector<std::shared_ptr<ViewController>> controllers,

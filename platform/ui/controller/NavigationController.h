@@ -61,6 +61,9 @@ private:
 
     // Replaces the shown screen (and the stack's bar items) after a change of the stack.
     void show(const std::shared_ptr<ViewController>& leaving, bool forward, bool animated);
+    // Whether a screen that left in an animated change is on top again, or
+    // has moved to another container, by the time that change ends.
+    bool isShownAgain(const ViewController& leaving) const;
     void layOutContent();
     void syncBarItems();
 

@@ -170,8 +170,12 @@ void ViewController::dismiss(bool animated, Completion completion) {
         return;
     }
     auto finish = [leaving, completion = std::move(completion)] {
-        leaving->m_view->removeFromSuperview();
-        leaving->endAppearanceTransition();
+        // Presented again while this animation ran: the view and the
+        // appearance transition belong to that presentation now.
+        if (!leaving->m_presenting.lock()) {
+            leaving->m_view->removeFromSuperview();
+            leaving->endAppearanceTransition();
+        }
         if (completion)
             completion();
     };

@@ -2,6 +2,8 @@
 
 #include "platform/ui/runtime/ClassHierarchy.h"
 
+#include <algorithm>
+
 namespace ui {
 
 SelectorTable& SelectorTable::shared() {
@@ -11,11 +13,46 @@ SelectorTable& SelectorTable::shared() {
 }
 
 void SelectorTable::add(std::type_index owner, std::string selector, Method method) {
+    Method replaced; // destroyed outside the lock: it may be anything
     std::lock_guard lock(m_mutex);
-    m_methods[owner].insert_or_assign(std::move(selector), std::move(method));
+    auto& entries = m_methods[owner][std::move(selector)];
+    if (auto found = std::ranges::find(entries, 0u, &Entry::installation); found != entries.end()) {
+        replaced = std::move(found->method);
+        entries.erase(found);
+    }
+    entries.push_back({0, std::move(method)});
+}
+
+Installation SelectorTable::install(std::type_index owner, std::string selector, Method method) {
+    std::lock_guard lock(m_mutex);
+    const std::uint64_t installation = ++m_lastInstallation;
+    m_methods[owner][selector].push_back({installation, std::move(method)});
+    return Installation([this, owner, selector = std::move(selector), installation] {
+        uninstall(owner, selector, installation);
+    });
+}
+
+void SelectorTable::uninstall(std::type_index owner, const std::string& selector,
+                              std::uint64_t installation) {
+    Method removed; // its destructor runs the installing library's code: outside the lock
+    std::lock_guard lock(m_mutex);
+    auto owned = m_methods.find(owner);
+    if (owned == m_methods.end())
+        return;
+    auto entries = owned->second.find(selector);
+    if (entries == owned->second.end())
+        return;
+    auto found = std::ranges::find(entries->second, installation, &Entry::installation);
+    if (found == entries->second.end())
+        return;
+    removed = std::move(found->method);
+    entries->second.erase(found);
+    if (entries->second.empty())
+        owned->second.erase(entries);
 }
 
 bool SelectorTable::remove(std::type_index owner, std::string_view selector) {
+    std::vector<Entry> removed;
     std::lock_guard lock(m_mutex);
     auto owned = m_methods.find(owner);
     if (owned == m_methods.end())
@@ -23,6 +60,7 @@ bool SelectorTable::remove(std::type_index owner, std::string_view selector) {
     auto found = owned->second.find(selector);
     if (found == owned->second.end())
         return false;
+    removed = std::move(found->second);
     owned->second.erase(found);
     return true;
 }
@@ -34,9 +72,9 @@ std::optional<SelectorTable::Method> SelectorTable::method(std::type_index owner
     if (owned == m_methods.end())
         return std::nullopt;
     auto found = owned->second.find(selector);
-    if (found == owned->second.end())
+    if (found == owned->second.end() || found->second.empty())
         return std::nullopt;
-    return found->second;
+    return found->second.back().method;
 }
 
 std::optional<SelectorTable::Method> SelectorTable::resolve(const Object& receiver,

@@ -21,10 +21,24 @@ ControlState Control::state() const {
     return state;
 }
 
+// A target is known by its address only while it lives: once it is gone,
+// a new object may be allocated at the same address, and must not inherit
+// the dead one's actions (nor see its own merged into them).
+bool Control::TargetAction::isFor(const Object* target) const {
+    if (!identity)
+        return target == nullptr;
+    return identity == target && !this->target.expired();
+}
+
+bool Control::TargetAction::isDead() const {
+    return identity && target.expired();
+}
+
 void Control::addTarget(const std::shared_ptr<Object>& target, std::string action, ControlEvents events) {
+    std::erase_if(m_targetActions, [](const TargetAction& entry) { return entry.isDead(); });
     const Object* identity = target ? target.get() : nullptr;
     for (auto& entry : m_targetActions) {
-        if (entry.identity == identity && entry.action == action) {
+        if (entry.isFor(identity) && entry.action == action) {
             entry.events = entry.events | events;
             return;
         }
@@ -34,15 +48,15 @@ void Control::addTarget(const std::shared_ptr<Object>& target, std::string actio
 
 void Control::removeTarget(const Object* target, std::string_view action, ControlEvents events) {
     std::erase_if(m_targetActions, [&](const TargetAction& entry) {
-        return entry.identity == target && (action.empty() || entry.action == action) &&
-               intersects(entry.events, events);
+        return entry.isDead() || (entry.isFor(target) && (action.empty() || entry.action == action) &&
+                                  intersects(entry.events, events));
     });
 }
 
 std::vector<std::string> Control::actions(const Object* target, ControlEvents events) const {
     std::vector<std::string> found;
     for (const auto& entry : m_targetActions) {
-        if (entry.identity == target && intersects(entry.events, events))
+        if (entry.isFor(target) && intersects(entry.events, events))
             found.push_back(entry.action);
     }
     return found;

@@ -14,7 +14,8 @@ enum class ContentHorizontalAlignment { center, left, right, fill, leading, trai
 enum class ContentVerticalAlignment { center, top, bottom, fill };
 
 // A view that turns user interaction into events and sends them to its
-// targets by selector name. Targets are weak: a target that is gone is skipped.
+// targets by selector name. Targets are weak: a target that is gone is
+// skipped, and a new object at its old address is a different target.
 //
 //     button->addTarget(controller, "didTapWater:", ControlEvents::touchUpInside);
 //     button->sendActions(ControlEvents::touchUpInside); // controller->perform("didTapWater:", {button})
@@ -58,9 +59,12 @@ protected:
 private:
     struct TargetAction {
         std::weak_ptr<Object> target;
-        const Object* identity;
+        const Object* identity; // null: the control itself
         std::string action;
         ControlEvents events;
+
+        bool isFor(const Object* target) const;
+        bool isDead() const;
     };
 
     bool m_enabled = true;

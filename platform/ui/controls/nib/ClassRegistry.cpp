@@ -12,6 +12,8 @@
 #include "platform/ui/controls/text/TextView.h"
 #include "platform/ui/view/ImageView.h"
 
+#include <algorithm>
+
 namespace ui {
 
 ClassRegistry& ClassRegistry::shared() {
@@ -20,28 +22,58 @@ ClassRegistry& ClassRegistry::shared() {
 }
 
 ClassRegistry::ClassRegistry() {
-    m_factories.emplace("View", [] { return View::create(); });
-    m_factories.emplace("ImageView", [] { return ImageView::create(); });
-    m_factories.emplace("Label", [] { return Label::create(); });
-    m_factories.emplace("Control", [] { return Control::create(); });
-    m_factories.emplace("Button", [] { return Button::create(); });
-    m_factories.emplace("TextField", [] { return TextField::create(); });
-    m_factories.emplace("TextView", [] { return TextView::create(); });
-    m_factories.emplace("StackView", [] { return StackView::create(); });
-    m_factories.emplace("ScrollView", [] { return ScrollView::create(); });
-    m_factories.emplace("TableView", [] { return TableView::create(); });
-    m_factories.emplace("TableViewCell", [] { return TableViewCell::create(); });
-    m_factories.emplace("TableViewHeaderFooterView", [] { return TableViewHeaderFooterView::create(); });
-    m_factories.emplace("CollectionView",
-                        [] { return CollectionView::create({}, CollectionViewFlowLayout::create()); });
-    m_factories.emplace("CollectionViewCell", [] { return CollectionViewCell::create(); });
-    m_factories.emplace("CollectionReusableView", [] { return CollectionReusableView::create(); });
-    m_factories.emplace("SearchBar", [] { return SearchBar::create(); });
+    m_factories["View"].push_back({0, [] { return View::create(); }});
+    m_factories["ImageView"].push_back({0, [] { return ImageView::create(); }});
+    m_factories["Label"].push_back({0, [] { return Label::create(); }});
+    m_factories["Control"].push_back({0, [] { return Control::create(); }});
+    m_factories["Button"].push_back({0, [] { return Button::create(); }});
+    m_factories["TextField"].push_back({0, [] { return TextField::create(); }});
+    m_factories["TextView"].push_back({0, [] { return TextView::create(); }});
+    m_factories["StackView"].push_back({0, [] { return StackView::create(); }});
+    m_factories["ScrollView"].push_back({0, [] { return ScrollView::create(); }});
+    m_factories["TableView"].push_back({0, [] { return TableView::create(); }});
+    m_factories["TableViewCell"].push_back({0, [] { return TableViewCell::create(); }});
+    m_factories["TableViewHeaderFooterView"].push_back(
+        {0, [] { return TableViewHeaderFooterView::create(); }});
+    m_factories["CollectionView"].push_back(
+        {0, [] { return CollectionView::create({}, CollectionViewFlowLayout::create()); }});
+    m_factories["CollectionViewCell"].push_back({0, [] { return CollectionViewCell::create(); }});
+    m_factories["CollectionReusableView"].push_back({0, [] { return CollectionReusableView::create(); }});
+    m_factories["SearchBar"].push_back({0, [] { return SearchBar::create(); }});
 }
 
 void ClassRegistry::add(std::string className, Factory factory) {
+    Factory replaced; // destroyed outside the lock
     std::lock_guard lock(m_mutex);
-    m_factories.insert_or_assign(std::move(className), std::move(factory));
+    auto& entries = m_factories[std::move(className)];
+    if (auto found = std::ranges::find(entries, 0u, &Entry::installation); found != entries.end()) {
+        replaced = std::move(found->factory);
+        entries.erase(found);
+    }
+    entries.push_back({0, std::move(factory)});
+}
+
+Installation ClassRegistry::install(std::string className, Factory factory) {
+    std::lock_guard lock(m_mutex);
+    const std::uint64_t installation = ++m_lastInstallation;
+    m_factories[className].push_back({installation, std::move(factory)});
+    return Installation(
+        [this, className = std::move(className), installation] { uninstall(className, installation); });
+}
+
+void ClassRegistry::uninstall(const std::string& className, std::uint64_t installation) {
+    Factory removed; // its destructor runs the installing library's code: outside the lock
+    std::lock_guard lock(m_mutex);
+    auto entries = m_factories.find(className);
+    if (entries == m_factories.end())
+        return;
+    auto found = std::ranges::find(entries->second, installation, &Entry::installation);
+    if (found == entries->second.end())
+        return;
+    removed = std::move(found->factory);
+    entries->second.erase(found);
+    if (entries->second.empty())
+        m_factories.erase(entries);
 }
 
 bool ClassRegistry::contains(std::string_view className) const {
@@ -54,9 +86,9 @@ std::shared_ptr<Object> ClassRegistry::make(std::string_view className) const {
     {
         std::lock_guard lock(m_mutex);
         auto found = m_factories.find(className);
-        if (found == m_factories.end())
+        if (found == m_factories.end() || found->second.empty())
             return nullptr;
-        factory = found->second;
+        factory = found->second.back().factory;
     }
     return factory();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Export.h"
 #include "platform/ui/runtime/ClassName.h"
+#include "platform/ui/runtime/Installation.h"
 #include "platform/ui/runtime/Object.h"
 
 #include <functional>
@@ -10,6 +11,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ui {
 
@@ -20,13 +22,20 @@ namespace ui {
 //
 //     ui::ClassRegistry::shared().add<PlantCell>(); // needs a static PlantCell::create()
 //     auto cell = ui::ClassRegistry::shared().make("PlantCell");
+//
+// A library, which may be unloaded while the process goes on, installs its
+// classes instead and keeps the installation in a static object: unloading
+// the library removes them, and a class it covered is made as before.
+//
+//     const ui::Installation plantCell = ui::ClassRegistry::shared().install<PlantCell>();
 class PLATFORM_API ClassRegistry {
 public:
     using Factory = std::function<std::shared_ptr<Object>()>;
 
     static ClassRegistry& shared();
 
-    // Adds or replaces the factory of `className`.
+    // Adds the factory of `className` for good, replacing one that was
+    // added (not installed) before.
     void add(std::string className, Factory factory);
     template <class T>
     requires requires {
@@ -35,16 +44,34 @@ public:
     void add() {
         add(simpleClassName(typeid(T)), [] { return std::shared_ptr<Object>(T::create()); });
     }
+    // Adds the factory for as long as the installation is kept; the latest
+    // factory of a name makes its objects.
+    [[nodiscard]] Installation install(std::string className, Factory factory);
+    template <class T>
+    requires requires {
+        { T::create() } -> std::convertible_to<std::shared_ptr<T>>;
+    }
+    [[nodiscard]] Installation install() {
+        return install(simpleClassName(typeid(T)), [] { return std::shared_ptr<Object>(T::create()); });
+    }
 
     bool contains(std::string_view className) const;
     // A new instance, or null for a name that is not registered.
     std::shared_ptr<Object> make(std::string_view className) const;
 
 private:
+    // Installed factories carry their own number; added ones carry none.
+    struct Entry {
+        std::uint64_t installation = 0;
+        Factory factory;
+    };
+
     ClassRegistry();
+    void uninstall(const std::string& className, std::uint64_t installation);
 
     mutable std::mutex m_mutex;
-    std::map<std::string, Factory, std::less<>> m_factories;
+    std::uint64_t m_lastInstallation = 0;
+    std::map<std::string, std::vector<Entry>, std::less<>> m_factories;
 };
 
 } // namespace ui

@@ -1,0 +1,152 @@
+#include "platform/foundation/PropertyListNesting.h"
+
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace foundation::PropertyList {
+
+namespace {
+
+constexpr std::string_view binaryMagic = "bplist00"; // what libplist reads as binary
+constexpr std::size_t binaryTrailerSize = 32;
+
+std::optional<std::uint64_t> bigEndian(const Data& bytes, std::size_t offset, std::size_t size) {
+    if (size == 0 || size > 8 || offset > bytes.size() || bytes.size() - offset < size)
+        return std::nullopt;
+    std::uint64_t value = 0;
+    for (std::size_t i = 0; i < size; ++i)
+        value = (value << 8) | bytes[offset + i];
+    return value;
+}
+
+// Follows the object references from the top object, depth first, without
+// recursion of its own.
+bool binaryWithinLimits(const Data& bytes, std::size_t maximumDepth, std::size_t maximumNodes) {
+    if (bytes.size() < binaryMagic.size() + 1 + binaryTrailerSize)
+        return false;
+    const std::size_t trailer = bytes.size() - binaryTrailerSize;
+    const std::size_t offsetSize = bytes[trailer + 6];
+    const std::size_t referenceSize = bytes[trailer + 7];
+    const auto objectCount = bigEndian(bytes, trailer + 8, 8);
+    const auto topObject = bigEndian(bytes, trailer + 16, 8);
+    const auto tableOffset = bigEndian(bytes, trailer + 24, 8);
+    if (offsetSize == 0 || offsetSize > 8 || referenceSize == 0 || referenceSize > 8 || !objectCount ||
+        !topObject || !tableOffset || *topObject >= *objectCount || *tableOffset > trailer ||
+        *objectCount > (trailer - *tableOffset) / offsetSize)
+        return false;
+    const std::size_t objectsEnd = static_cast<std::size_t>(*tableOffset);
+
+    // Values are counted when their reference is found, so that the list of
+    // references still to follow stays within the limit too.
+    std::vector<std::pair<std::uint64_t, std::size_t>> pending{{*topObject, 0}}; // object, depth
+    std::size_t counted = 1;
+    while (!pending.empty()) {
+        const auto [object, depth] = pending.back();
+        pending.pop_back();
+        if (depth > maximumDepth)
+            return false;
+        const auto offset = bigEndian(bytes, objectsEnd + object * offsetSize, offsetSize);
+        if (!offset || *offset >= objectsEnd)
+            return false;
+        std::size_t position = static_cast<std::size_t>(*offset);
+        const std::uint8_t marker = bytes[position++];
+        const std::uint8_t kind = marker >> 4;
+        if (kind != 0xA && kind != 0xC && kind != 0xD) // only arrays, sets and dictionaries nest
+            continue;
+        std::uint64_t count = marker & 0x0F;
+        if (count == 0x0F) { // the count follows as an integer object
+            if (position >= objectsEnd || (bytes[position] >> 4) != 0x1 || (bytes[position] & 0x0F) > 3)
+                return false;
+            const std::size_t size = std::size_t(1) << (bytes[position] & 0x0F);
+            const auto longCount = bigEndian(bytes, position + 1, size);
+            if (!longCount)
+                return false;
+            count = *longCount;
+            position += 1 + size;
+        }
+        const std::uint64_t references = kind == 0xD ? count * 2 : count;
+        if (position > objectsEnd || count > objectsEnd ||
+            references > (objectsEnd - position) / referenceSize)
+            return false;
+        if (references > maximumNodes - counted)
+            return false;
+        counted += static_cast<std::size_t>(references);
+        for (std::uint64_t i = 0; i < references; ++i) {
+            const auto child = bigEndian(bytes, position + i * referenceSize, referenceSize);
+            if (!child || *child >= *objectCount)
+                return false;
+            pending.emplace_back(*child, depth + 1);
+        }
+    }
+    return true;
+}
+
+// Tracks the element structure: every element must be closed by its own
+// name, and no element may sit deeper than `maximumDepth`. Comments,
+// processing instructions and CDATA are skipped as the parser skips them; a
+// document type with an internal subset (where entities live) is refused.
+bool xmlWithinLimits(std::string_view text, std::size_t maximumDepth) {
+    std::vector<std::string_view> open;
+    std::size_t position = 0;
+    auto skipPast = [&](std::string_view terminator) {
+        const auto end = text.find(terminator, position);
+        if (end == std::string_view::npos)
+            return false;
+        position = end + terminator.size();
+        return true;
+    };
+    while ((position = text.find('<', position)) != std::string_view::npos) {
+        const std::string_view rest = text.substr(position);
+        if (rest.starts_with("<!--")) {
+            if (!skipPast("-->"))
+                return false;
+        } else if (rest.starts_with("<![CDATA[")) {
+            if (!skipPast("]]>"))
+                return false;
+        } else if (rest.starts_with("<?")) {
+            if (!skipPast("?>"))
+                return false;
+        } else if (rest.starts_with("<!")) {
+            const auto end = text.find('>', position);
+            if (end == std::string_view::npos ||
+                text.substr(position, end - position).find('[') != std::string_view::npos)
+                return false;
+            position = end + 1;
+        } else {
+            const auto end = text.find('>', position);
+            if (end == std::string_view::npos)
+                return false;
+            std::string_view tag = text.substr(position + 1, end - position - 1);
+            position = end + 1;
+            const bool closing = tag.starts_with('/');
+            const bool empty = tag.ends_with('/');
+            if (closing)
+                tag.remove_prefix(1);
+            const std::string_view name = tag.substr(0, tag.find_first_of(" \t\r\n/"));
+            if (closing) {
+                if (open.empty() || open.back() != name)
+                    return false;
+                open.pop_back();
+            } else if (!empty) {
+                open.push_back(name);
+                if (open.size() > maximumDepth)
+                    return false;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool nestingWithinLimits(const Data& bytes, std::size_t maximumDepth, std::size_t maximumNodes) {
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (text.starts_with(binaryMagic))
+        return binaryWithinLimits(bytes, maximumDepth, maximumNodes);
+    // <plist> and the leaf values add two elements to the containers' depth.
+    return xmlWithinLimits(text, maximumDepth + 2);
+}
+
+} // namespace foundation::PropertyList
