@@ -13,15 +13,12 @@ namespace zel {
 namespace {
 
 // The notification centre reaches the HUD by selector.
-const bool setupPositionRegistered = [] {
-    ui::SelectorTable::shared().add<ProgressHUD>(
-        "setupPosition:", [](ProgressHUD& hud, const ui::Arguments& arguments) {
-            const auto notification = ui::argument<ui::Notification>(arguments, 0);
-            hud.setupPosition(notification ? &*notification : nullptr);
-            return std::any{};
-        });
-    return true;
-}();
+const ui::Installation setupPositionInstalled = ui::SelectorTable::shared().install<ProgressHUD>(
+    "setupPosition:", [](ProgressHUD& hud, const ui::Arguments& arguments) {
+        const auto notification = ui::argument<ui::Notification>(arguments, 0);
+        hud.setupPosition(notification ? &*notification : nullptr);
+        return std::any{};
+    });
 
 void onMain(std::function<void(ProgressHUD&)> work) {
     foundation::DispatchQueue::main().async(

@@ -14,14 +14,11 @@ namespace zel {
 namespace {
 
 // The close button's action, reachable by name like every target–action pair.
-const bool dismissTappedInstalled = [] {
-    ui::SelectorTable::shared().add<ZelWebViewController>(
-        "dismissTapped", [](ZelWebViewController& controller, const ui::Arguments&) {
-            controller.dismissTapped();
-            return std::any{};
-        });
-    return true;
-}();
+const ui::Installation dismissTappedInstalled = ui::SelectorTable::shared().install<ZelWebViewController>(
+    "dismissTapped", [](ZelWebViewController& controller, const ui::Arguments&) {
+        controller.dismissTapped();
+        return std::any{};
+    });
 
 web::WebViewConfiguration makeConfiguration() {
     web::WebViewConfiguration configuration;

@@ -40,15 +40,15 @@ std::any fieldClear(ui::TextField& field, const ui::Arguments& arguments) {
     return {};
 }
 
-// Installed when the library is loaded.
-const bool installed = [] {
-    auto& table = ui::SelectorTable::shared();
-    table.add<ui::TextView>("bounds", textViewBounds);
-    table.add<ui::TextView>("setBounds:", textViewSetBounds);
-    table.add<ui::TextField>("modifyClearButtonWith:", fieldModifyClearButton);
-    table.add<ui::TextField>("clear:", fieldClear);
-    return true;
-}();
+// Installed while the library is loaded; unloading it hands the text views and
+// fields back to the platform's own members.
+const ui::Installation textViewBoundsInstalled =
+    ui::SelectorTable::shared().install<ui::TextView>("bounds", textViewBounds);
+const ui::Installation textViewSetBoundsInstalled =
+    ui::SelectorTable::shared().install<ui::TextView>("setBounds:", textViewSetBounds);
+const ui::Installation modifyClearButtonInstalled =
+    ui::SelectorTable::shared().install<ui::TextField>("modifyClearButtonWith:", fieldModifyClearButton);
+const ui::Installation clearInstalled = ui::SelectorTable::shared().install<ui::TextField>("clear:", fieldClear);
 
 } // namespace
 
