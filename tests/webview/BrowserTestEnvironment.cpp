@@ -17,10 +17,23 @@ const bool displayChosen = [] {
         if (in >> display)
             setenv("DISPLAY", display.c_str(), 1);
     }
+    // No accessibility bus on the test display: without this GTK waits for one.
+    setenv("NO_AT_BRIDGE", "1", 1);
     return true;
 }();
 
 } // namespace
+
+} // namespace browser_testing
+
+// LeakSanitizer cannot stop the threads of a process that hosts the browser
+// engine ("does not work under ptrace") and would abort this program at exit;
+// the sanitizer build keeps its address and undefined-behaviour checks here.
+extern "C" __attribute__((visibility("default"))) int __lsan_is_turned_off() {
+    return 1;
+}
+
+namespace browser_testing {
 
 std::set<pid_t> webContentProcesses() {
     std::set<pid_t> found;
