@@ -22,7 +22,7 @@ struct PLATFORM_API ModuleError {
 // libraries) live in backend modules that a front library opens the first
 // time a caller needs them, so a process that never uses them never maps them.
 //
-//     static const auto engine = Module::openBeside(&someFunctionOfThisLibrary, "libplatform_web_webkit.so");
+//     static const auto engine = Module::openBeside(&someFunctionOfThisLibrary, "libweb_engine_webkit.so");
 //     if (!engine) return std::unexpected(engine.error());
 //     auto create = engine->symbol<Backend*()>("platform_web_create_backend");
 //
@@ -41,8 +41,7 @@ public:
     static std::expected<Module, ModuleError> openBeside(const void* anchor, const std::string& fileName);
 
     // The address of an exported symbol, typed as the caller declares it.
-    template <typename T>
-    std::expected<T*, ModuleError> symbol(const std::string& name) const {
+    template <typename T> std::expected<T*, ModuleError> symbol(const std::string& name) const {
         auto address = rawSymbol(name);
         if (!address)
             return std::unexpected(address.error());

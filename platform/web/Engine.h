@@ -72,6 +72,6 @@ public:
 // display, for one). Called once, on the main thread.
 using CreateEngineFunction = std::expected<Engine*, std::string>();
 inline constexpr const char* createEngineSymbol = "platform_web_create_engine";
-inline constexpr const char* moduleFileName = "libplatform_web_webkit.so";
+inline constexpr const char* moduleFileName = "libweb_engine_webkit.so";
 
 } // namespace web::engine

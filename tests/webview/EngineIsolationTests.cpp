@@ -15,7 +15,7 @@ namespace {
 // The browser engine's libraries: none of them may be mapped by a process
 // that only has ZelUtils loaded.
 const char* const engineLibraries[] = {"libwebkit2gtk", "libjavascriptcoregtk", "libgtk-3", "libgdk-3",
-                                       "libplatform_web_webkit"};
+                                       "libweb_engine_webkit"};
 
 std::string readMaps(const std::string& path) {
     std::ifstream maps(path);

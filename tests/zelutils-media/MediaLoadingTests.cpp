@@ -17,14 +17,14 @@ std::string mappedFiles() {
 TEST(MediaLoading, FfmpegIsMappedOnlyOnceAMediaCallNeedsIt) {
     const auto before = mappedFiles();
     ASSERT_NE(before.find("libZelUtils"), std::string::npos) << "ZelUtils is loaded";
-    for (const char* library : {"libavformat", "libavcodec", "libavutil", "libplatform_media_ffmpeg"})
+    for (const char* library : {"libavformat", "libavcodec", "libavutil", "libmedia_engine_ffmpeg"})
         EXPECT_EQ(before.find(library), std::string::npos) << library << " is mapped before any media call";
 
     const auto asset = media::VideoAsset::create("missing-clip.mp4");
     EXPECT_TRUE(zel::getTimeSlices(*asset, 5).empty());
 
     const auto after = mappedFiles();
-    for (const char* library : {"libavformat", "libavcodec", "libavutil", "libplatform_media_ffmpeg"})
+    for (const char* library : {"libavformat", "libavcodec", "libavutil", "libmedia_engine_ffmpeg"})
         EXPECT_NE(after.find(library), std::string::npos) << library << " is not mapped after a media call";
 }
 

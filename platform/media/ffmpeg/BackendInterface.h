@@ -54,7 +54,7 @@ struct PlatformMediaBackend {
 
 #define PLATFORM_MEDIA_BACKEND_VERSION 1
 #define PLATFORM_MEDIA_BACKEND_SYMBOL "platform_media_backend"
-#define PLATFORM_MEDIA_BACKEND_FILE "libplatform_media_ffmpeg.so"
+#define PLATFORM_MEDIA_BACKEND_FILE "libmedia_engine_ffmpeg.so"
 
 const PlatformMediaBackend* platform_media_backend(void);
 }
