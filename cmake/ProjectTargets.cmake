@@ -25,15 +25,23 @@ function(project_library name)
   set_property(GLOBAL APPEND PROPERTY DEWDROP_INSTALLED_LIBRARIES ${name})
 endfunction()
 
-# project_test(<name> SOURCES ... LIBS ...) builds one GoogleTest program and
-# registers each of its tests with CTest.
+# project_test(<name> SOURCES ... LIBS ... [PROPERTIES ...] [ENVIRONMENT VAR=value ...])
+# builds one GoogleTest program and registers each of its tests with CTest.
+# Test discovery passes properties on as a flat list, so a list-valued
+# ENVIRONMENT property would keep only its first variable: variables go through
+# their own keyword instead, one argument each, and the tests run under
+# `cmake -E env` with all of them.
 function(project_test name)
-  cmake_parse_arguments(arg "" "" "SOURCES;LIBS;PROPERTIES" ${ARGN})
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBS;PROPERTIES;ENVIRONMENT")
   add_executable(${name} ${arg_SOURCES})
   target_compile_options(${name} PRIVATE ${DEWDROP_WARNINGS})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   # gtest_main is an archive: a test program with its own main() keeps it.
   target_link_libraries(${name} PRIVATE ${arg_LIBS} GTest::gmock GTest::gtest GTest::gtest_main)
+  if(arg_ENVIRONMENT)
+    set_target_properties(${name} PROPERTIES
+      CROSSCOMPILING_EMULATOR "${CMAKE_COMMAND};-E;env;${arg_ENVIRONMENT}")
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     PROPERTIES ${arg_PROPERTIES})

@@ -17,8 +17,6 @@ const bool displayChosen = [] {
         if (in >> display)
             setenv("DISPLAY", display.c_str(), 1);
     }
-    // No accessibility bus on the test display: without this GTK waits for one.
-    setenv("NO_AT_BRIDGE", "1", 1);
     return true;
 }();
 
