@@ -50,6 +50,12 @@ public:
 
     const std::filesystem::path& path() const { return m_path; }
 
+    // Gives up this holder without unmapping: the module stays loaded until
+    // the process ends. For engines whose threads, types or exit handlers
+    // outlive every caller, where unloading at exit would pull code from under
+    // them (and hide what their globals hold from the leak checker).
+    void keepForProcess() && { m_handle = nullptr; }
+
     Module(Module&& other) noexcept;
     Module& operator=(Module&& other) noexcept;
     Module(const Module&) = delete;

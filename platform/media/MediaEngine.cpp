@@ -2,8 +2,6 @@
 
 #include "platform/foundation/Module.h"
 
-#include <optional>
-
 namespace media {
 namespace {
 
@@ -19,10 +17,9 @@ std::expected<const PlatformMediaBackend*, MediaError> loadEngine() {
     if (!backend || backend->version != PLATFORM_MEDIA_BACKEND_VERSION)
         return std::unexpected(MediaError{MediaError::Code::engineUnavailable,
                                           "the media engine module has another interface version"});
-    // The engine stays mapped for the life of the process: sessions running on
-    // other threads may still be inside it.
-    static std::optional<foundation::Module> kept;
-    kept = std::move(*module);
+    // The engine stays mapped for the life of the process, exit included:
+    // sessions running on other threads may still be inside it.
+    std::move(*module).keepForProcess();
     return backend;
 }
 

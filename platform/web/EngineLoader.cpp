@@ -14,10 +14,10 @@ std::expected<engine::Engine*, foundation::ModuleError> openEngine() {
         return std::unexpected(create.error());
     auto created = (*create)();
     // The engine's libraries are never unloaded: GTK and WebKit keep threads,
-    // types and exit handlers that must outlive every caller, so the module's
-    // holder is left open on purpose, also when the engine could not start.
+    // types and exit handlers that must outlive every caller, also when the
+    // engine could not start.
     const auto path = module->path().string();
-    new foundation::Module(std::move(*module));
+    std::move(*module).keepForProcess();
     if (!created)
         return std::unexpected(foundation::ModuleError{path, created.error()});
     return *created;

@@ -1,7 +1,9 @@
 #include "platform/foundation/Fatal.h"
 #include "platform/foundation/Module.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
+#include <string>
 
 using foundation::Module;
 
@@ -46,4 +48,28 @@ TEST(Module, BesideTakesOnlyPlainFileNames) {
         auto module = Module::openBeside(foundationLibrary(), name);
         EXPECT_FALSE(module.has_value()) << name;
     }
+}
+
+TEST(Module, ClosingUnmapsUnlessKeptForTheProcess) {
+    const auto mapped = [] {
+        std::ifstream maps("/proc/self/maps");
+        std::string line;
+        while (std::getline(maps, line))
+            if (line.find("libfoundation_test_module.so") != std::string::npos)
+                return true;
+        return false;
+    };
+    {
+        auto module = Module::openBeside(foundationLibrary(), "libfoundation_test_module.so");
+        ASSERT_TRUE(module.has_value());
+        EXPECT_TRUE(mapped());
+    }
+    EXPECT_FALSE(mapped());
+
+    {
+        auto module = Module::openBeside(foundationLibrary(), "libfoundation_test_module.so");
+        ASSERT_TRUE(module.has_value());
+        std::move(*module).keepForProcess();
+    }
+    EXPECT_TRUE(mapped());
 }
