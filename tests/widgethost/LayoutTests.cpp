@@ -1,3 +1,4 @@
+#include "platform/graphics/ImageContext.h"
 #include "platform/widgethost/layout/Layout.h"
 #include "platform/widgethost/render/AssetCatalog.h"
 #include "platform/widgethost/view/Views.h"
@@ -139,9 +140,10 @@ TEST(SafeArea, ViewsThatIgnoreItGrowOverItWhereTheyReachIt) {
 
 TEST(Images, KeepTheirOwnSizeUnlessResizableAndMissingOnesTakeNoRoom) {
     testing_support::TemporaryDirectory bundleDirectory;
-    testing_support::writeTextFile(
-        bundleDirectory.path() / "dot.svg",
-        R"(<svg xmlns="http://www.w3.org/2000/svg" width="9" height="12"><circle cx="4.5" cy="6" r="4" fill="white"/></svg>)");
+    auto canvas = graphics::ImageContext::create({9, 12}, 3);
+    ASSERT_TRUE(canvas);
+    canvas->context().fill(graphics::Path::ellipse({0.5, 2, 8, 8}), Color::white());
+    ASSERT_TRUE(canvas->makeImage().writePNG(bundleDirectory.path() / "dot@3x.png"));
     auto assets = AssetCatalog::create(foundation::Bundle::open(bundleDirectory.path()));
     View row = HStack(VerticalAlignment::center, 0,
                       {Image("dot").accessibilityIdentifier("own"),

@@ -1,13 +1,25 @@
 #include "platform/widgethost/render/AssetCatalog.h"
 
-#include "platform/graphics/Handle.h"
+#include "platform/graphics/GraphicsContext.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace widgethost {
 
-struct AssetCatalog::Image {
-    graphics::RsvgHandleHolder handle;
-    graphics::Size size;
-};
+namespace {
+
+// The scales the asset-catalog step renders every image at.
+constexpr std::array bitmapScales{1, 2, 3};
+
+// How many pixels one point of the drawing covers: the longer of the two axes
+// of the transform, so a rotated or mirrored drawing keeps its scale.
+double drawingScale(const graphics::AffineTransform& transform) {
+    return std::max(std::hypot(transform.a, transform.b), std::hypot(transform.c, transform.d));
+}
+
+} // namespace
 
 std::shared_ptr<AssetCatalog> AssetCatalog::create(std::shared_ptr<const foundation::Bundle> bundle) {
     return std::shared_ptr<AssetCatalog>(new AssetCatalog(std::move(bundle)));
@@ -18,45 +30,43 @@ AssetCatalog::AssetCatalog(std::shared_ptr<const foundation::Bundle> bundle)
 
 AssetCatalog::~AssetCatalog() = default;
 
-// Missing images are remembered too (as null), so a view that asks again
-// does not search the bundle again.
-const AssetCatalog::Image* AssetCatalog::image(const std::string& name) const {
+// Missing images are remembered too (as no bitmaps), so a view that asks again
+// does not search the bundle again. The returned list stays put: map nodes do
+// not move and an entry is never changed once made.
+const AssetCatalog::Bitmaps& AssetCatalog::bitmaps(const std::string& name) const {
     std::lock_guard lock(m_mutex);
-    if (auto found = m_images.find(name); found != m_images.end())
-        return found->second.get();
-    std::unique_ptr<Image> loaded;
-    if (auto path = m_bundle->pathForResource(name, "svg")) {
-        GError* error = nullptr;
-        graphics::RsvgHandleHolder handle{rsvg_handle_new_from_file(path->c_str(), &error)};
-        if (error)
-            g_error_free(error);
-        double width = 0, height = 0;
-        if (handle && rsvg_handle_get_intrinsic_size_in_pixels(handle.get(), &width, &height))
-            loaded = std::make_unique<Image>(Image{std::move(handle), {width, height}});
+    if (auto found = m_bitmaps.find(name); found != m_bitmaps.end())
+        return found->second;
+    Bitmaps loaded;
+    for (int scale : bitmapScales) {
+        auto path = m_bundle ? m_bundle->pathForResource(name + "@" + std::to_string(scale) + "x", "png")
+                             : std::nullopt;
+        if (!path)
+            continue;
+        if (auto bitmap = graphics::Image::readPNG(*path, scale))
+            loaded.push_back(*std::move(bitmap));
     }
-    return m_images.emplace(name, std::move(loaded)).first->second.get();
+    return m_bitmaps.emplace(name, std::move(loaded)).first->second;
 }
 
 std::optional<graphics::Size> AssetCatalog::imageSize(const std::string& name) const {
-    if (const auto* found = image(name))
-        return found->size;
-    return std::nullopt;
+    const Bitmaps& found = bitmaps(name);
+    if (found.empty())
+        return std::nullopt;
+    return found.back().size();
 }
 
-bool AssetCatalog::draw(const std::string& name, cairo_t* cairo, const graphics::Rect& rect) const {
-    const auto* found = image(name);
-    if (!found || found->size.width <= 0 || found->size.height <= 0)
+bool AssetCatalog::draw(const std::string& name, graphics::GraphicsContext& context,
+                        const graphics::Rect& rect) const {
+    const Bitmaps& found = bitmaps(name);
+    if (found.empty())
         return false;
-    cairo_save(cairo);
-    cairo_translate(cairo, rect.minX(), rect.minY());
-    cairo_scale(cairo, rect.width() / found->size.width, rect.height() / found->size.height);
-    RsvgRectangle viewport{0, 0, found->size.width, found->size.height};
-    GError* error = nullptr;
-    const bool drawn = rsvg_handle_render_document(found->handle.get(), cairo, &viewport, &error);
-    if (error)
-        g_error_free(error);
-    cairo_restore(cairo);
-    return drawn;
+    // A scale a rounding error above a whole one still takes that one's bitmap.
+    const double wanted = drawingScale(context.currentTransform()) - 1e-6;
+    auto fitting = std::ranges::find_if(found, [&](const auto& bitmap) { return bitmap.scale() >= wanted; });
+    const graphics::Image& bitmap = fitting != found.end() ? *fitting : found.back();
+    bitmap.draw(context, rect);
+    return true;
 }
 
 } // namespace widgethost
