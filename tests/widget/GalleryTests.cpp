@@ -34,6 +34,10 @@ namespace {
 // wrong scale (the 1x one at 2x or 3x) measures 105 to 153, another or a
 // missing asset more still or a changed layout outside.
 constexpr int assetTolerance = 100;
+// Those largest differences sit on the icons' edges; over all the pixels of
+// the assets the mean difference measured is at most 17.9 (scale 1), 6.5 (2)
+// and 3.7 (3). A tint or an offset spread over a whole icon moves the mean.
+constexpr double assetMeanTolerance = 20;
 
 constexpr std::array scales{1, 2, 3};
 
@@ -127,7 +131,12 @@ struct Comparison {
     int changedOutside = 0;
     std::string firstChangeOutside;
     int largestInside = 0;
+    long summedInside = 0;
     int assetPixels = 0;
+
+    double meanInside() const {
+        return assetPixels == 0 ? 0 : static_cast<double>(summedInside) / assetPixels;
+    }
 };
 
 Comparison compare(const graphics::Image& rendered, const graphics::Image& reference,
@@ -139,6 +148,7 @@ Comparison compare(const graphics::Image& rendered, const graphics::Image& refer
             if (assets.contains(x, y)) {
                 ++result.assetPixels;
                 result.largestInside = std::max(result.largestInside, difference);
+                result.summedInside += difference;
             } else if (difference != 0 && result.changedOutside++ == 0) {
                 result.firstChangeOutside =
                     "(" + std::to_string(x) + ", " + std::to_string(y) + ") by " + std::to_string(difference);
@@ -185,6 +195,7 @@ TEST_P(Gallery, MatchesTheSavedPicturesOutsideTheAssetsAndComesCloseInside) {
                     AssetMask(assetBounds, scale, reference->pixelWidth(), reference->pixelHeight()));
         EXPECT_EQ(result.changedOutside, 0) << "first at " << result.firstChangeOutside;
         EXPECT_LE(result.largestInside, assetTolerance) << "over " << result.assetPixels << " asset pixels";
+        EXPECT_LE(result.meanInside(), assetMeanTolerance);
     }
 }
 
