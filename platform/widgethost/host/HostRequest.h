@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/foundation/Export.h"
+
 #include <string>
 #include <string_view>
 
@@ -29,6 +31,6 @@ struct HostRequest {
 inline constexpr double minimumScale = 0.25;
 inline constexpr double maximumScale = 8.0;
 
-std::string_view commandName(HostCommand command);
+PLATFORM_API std::string_view commandName(HostCommand command);
 
 } // namespace widgethost

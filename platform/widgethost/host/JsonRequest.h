@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/foundation/Export.h"
 #include "platform/foundation/Json.h"
 #include "platform/widgethost/host/HostRequest.h"
 
@@ -16,6 +17,6 @@ namespace widgethost {
 // "id" belongs to the caller and is not looked at. A field the command does
 // not take is refused, as on the command line, so a misspelt option is not
 // silently dropped. The error says what is wrong.
-std::expected<HostRequest, std::string> parseJsonRequest(const foundation::JsonValue& object);
+PLATFORM_API std::expected<HostRequest, std::string> parseJsonRequest(const foundation::JsonValue& object);
 
 } // namespace widgethost

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/foundation/Export.h"
+
 #include <cstddef>
 #include <expected>
 #include <optional>
@@ -18,7 +20,7 @@ namespace widgethost {
 //         if ((*line)->overlong) ...; else use((*line)->text);
 //     }
 //     // an error: reading failed
-class LineReader {
+class PLATFORM_API LineReader {
 public:
     struct Line {
         // Without the newline; empty for an over-long line.
