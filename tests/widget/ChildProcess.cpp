@@ -23,7 +23,7 @@ std::string readFile(const std::filesystem::path& path) {
 
 ProcessResult runProcess(const std::filesystem::path& program, const std::vector<std::string>& arguments,
                          const std::map<std::string, std::string>& environment,
-                         const std::filesystem::path& workDirectory) {
+                         const std::filesystem::path& workDirectory, const std::string& standardInput) {
     std::map<std::string, std::string> merged;
     for (char** variable = environ; *variable; ++variable) {
         std::string entry(*variable);
@@ -47,10 +47,13 @@ ProcessResult runProcess(const std::filesystem::path& program, const std::vector
         argumentPointers.push_back(argument.data());
     argumentPointers.push_back(nullptr);
 
+    const auto inPath = workDirectory / "stdin.txt";
+    std::ofstream(inPath, std::ios::binary) << standardInput;
     const auto outPath = workDirectory / "stdout.txt";
     const auto errPath = workDirectory / "stderr.txt";
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, inPath.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_t child = 0;

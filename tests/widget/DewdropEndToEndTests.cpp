@@ -1,92 +1,13 @@
 #include "platform/foundation/Calendar.h"
-#include "platform/foundation/SettingsStore.h"
 #include "platform/graphics/Image.h"
 #include "platform/widgethost/host/Iso8601.h"
-#include "tests/support/testing/TemporaryDirectory.h"
-#include "tests/widget/ChildProcess.h"
-#include "tools/loopback-https/CertificateAuthority.h"
-#include "tools/loopback-https/HttpsServer.h"
+#include "tests/widget/DewdropFixture.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 using namespace widget_testing;
 namespace fs = std::filesystem;
-
-namespace {
-
-constexpr const char* served =
-    R"({"watering":{"overdueTasks":[],"todayTasks":[{"userPlantId":7,"name":"Fern","intervalDays":7,"day":0},)"
-    R"({"userPlantId":8,"name":"Ivy","intervalDays":3,"day":0}],"upcomingTasks":[{"userPlantId":9,"name":"Basil"}]}})";
-
-std::string plist(const std::string& body) {
-    return R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict>)" + body + "</dict></plist>";
-}
-
-// The companion app with the extension inside it, as the host finds them, a
-// loopback backend with its own certificate authority, and the credential in
-// the shared store.
-class DewdropEndToEnd : public ::testing::Test {
-protected:
-    void SetUp() override {
-        const auto authority = loopback::CertificateAuthority::create("Dewdrop Test Root");
-        const auto identity = authority.issueServerCertificate({"127.0.0.1"});
-        m_server = loopback::HttpsServer::start(identity);
-        ASSERT_TRUE(m_server);
-        m_server->route("/plant/user/widget", [](const loopback::RecordedRequest& request) {
-            if (request.header("Authorization") != "Bearer " + credential())
-                return loopback::Reply::json(401, R"({"message":"Unauthorized","statusCode":401})");
-            return loopback::Reply::json(200, served);
-        });
-
-        const fs::path app = m_root.path() / "Garden.app";
-        m_appex = app / "PlugIns" / "Dewdrop.appex";
-        fs::create_directories(m_appex);
-        fs::copy(DEWDROP_WIDGET_RESOURCES_DIR, m_appex, fs::copy_options::recursive);
-        fs::copy_file(DEWDROP_EXECUTABLE, m_appex / "Dewdrop");
-        testing_support::writeTextFile(
-            app / "Info.plist", plist("<key>CFBundleIdentifier</key><string>app.dewdrop.endtoend</string>"
-                                      "<key>Config</key><string>Test</string>"));
-        testing_support::writeTextFile(m_appex / "Info.plist",
-                                       plist("<key>CFBundleShortVersionString</key><string>1.0</string>"));
-        testing_support::writeTextFile(
-            m_appex / "Config.plist",
-            plist("<key>Test</key><dict><key>awsBaseUrl</key><string>" + m_server->baseUrl() +
-                  "</string><key>sslCertName</key><string>server</string></dict>"));
-        testing_support::writeTextFile(m_appex / "server.der", identity.der());
-        testing_support::writeTextFile(m_root.path() / "ca.pem", authority.identity().pem());
-    }
-
-    static std::string credential() { return "demo-token-1234"; }
-
-    void storeCredential(const std::string& token) {
-        testing_support::ScopedEnvironmentVariable data("XDG_DATA_HOME", (m_root.path() / "data").c_str());
-        auto store = foundation::SettingsStore::named("group.app.dewdrop.endtoend");
-        ASSERT_TRUE(store);
-        const std::string json = "\"" + token + "\"";
-        ASSERT_TRUE(store->set("accessToken", foundation::Data(json.begin(), json.end())));
-    }
-
-    ProcessResult dewdrop(const std::vector<std::string>& arguments) {
-        return runProcess(m_appex / "Dewdrop", arguments,
-                          {{"XDG_DATA_HOME", (m_root.path() / "data").string()},
-                           {"SSL_CERT_FILE", (m_root.path() / "ca.pem").string()},
-                           {"TZ", "Europe/Berlin"}},
-                          m_root.path());
-    }
-
-    static nlohmann::json lastLine(const std::string& output) {
-        auto end = output.find_last_not_of('\n');
-        auto start = output.rfind('\n', end);
-        return nlohmann::json::parse(output.substr(start == std::string::npos ? 0 : start + 1, end + 1));
-    }
-
-    testing_support::TemporaryDirectory m_root;
-    std::unique_ptr<loopback::HttpsServer> m_server;
-    fs::path m_appex;
-};
-
-} // namespace
 
 TEST_F(DewdropEndToEnd, TimelineFetchesThePinnedBackendAndRendersTheWidget) {
     storeCredential(credential());

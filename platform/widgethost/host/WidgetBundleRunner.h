@@ -13,6 +13,8 @@ namespace widgethost {
 //   snapshot --kind K [--preview]              one snapshot entry
 //   timeline --kind K [--render F.png] [--scale N]
 //   render --kind K --entry E.json --out F.png [--scale N]
+//   serve                                      the requests above as JSON lines
+//                                              on standard input (RequestServer)
 //
 // Answers are JSON on standard output; a request that cannot be served gets
 // one line on standard error and a non-zero exit code. Images come from the

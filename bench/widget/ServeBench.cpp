@@ -1,0 +1,201 @@
+// A request answered by an already started `Dewdrop serve` (write the line,
+// read the answer) side by side with curl's whole process fetching the same
+// URL from the same loopback HTTPS server with the same trust anchor, in
+// alternating order. Two requests are measured: `timeline` (the fetch, what
+// curl does) and `timeline` with `render` (fetch, layout, draw, PNG). Prints
+// the median times and the median ratio of the pairs for each.
+//
+//     widget_serve_bench [pairs]      (default 30)
+
+#include "BenchExtension.h"
+#include "ProcessRun.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <optional>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+// `Dewdrop serve` with pipes to its standard input and output; its standard
+// error (the network log) goes to /dev/null.
+class ServeProcess {
+public:
+    static std::optional<ServeProcess> start(const std::string& executable) {
+        int requests[2], answers[2];
+        if (pipe2(requests, O_CLOEXEC) != 0 || pipe2(answers, O_CLOEXEC) != 0)
+            return std::nullopt;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, requests[0], STDIN_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, answers[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        std::vector<char*> argv{const_cast<char*>(executable.c_str()), const_cast<char*>("serve"), nullptr};
+        pid_t child = 0;
+        const int spawned = posix_spawn(&child, executable.c_str(), &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(requests[0]);
+        close(answers[1]);
+        if (spawned != 0) {
+            close(requests[1]);
+            close(answers[0]);
+            return std::nullopt;
+        }
+        return ServeProcess(child, requests[1], answers[0]);
+    }
+
+    // Sends one request line and waits for its answer; none when the answer
+    // is an error or the process is gone.
+    std::optional<std::string> ask(const std::string& request) {
+        const std::string line = request + "\n";
+        if (write(m_requests, line.data(), line.size()) != static_cast<ssize_t>(line.size()))
+            return std::nullopt;
+        std::string answer;
+        char byte = 0;
+        while (true) {
+            const ssize_t count = read(m_answers, &byte, 1);
+            if (count < 0 && errno == EINTR)
+                continue;
+            if (count <= 0)
+                return std::nullopt;
+            if (byte == '\n')
+                break;
+            answer += byte;
+        }
+        if (answer.find("\"result\"") == std::string::npos)
+            return std::nullopt;
+        return answer;
+    }
+
+    // The process's peak resident set so far, in MB (0 when unreadable).
+    double peakMegabytes() const {
+        std::ifstream status("/proc/" + std::to_string(m_child) + "/status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with("VmHWM:"))
+                return std::atof(line.c_str() + 6) / 1024.0;
+        }
+        return 0;
+    }
+
+    // Ends the input and waits for the process; true when it exited with 0.
+    bool finish() {
+        close(m_requests);
+        close(m_answers);
+        m_requests = m_answers = -1;
+        int status = 0;
+        waitpid(m_child, &status, 0);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
+private:
+    ServeProcess(pid_t child, int requests, int answers)
+        : m_child(child)
+        , m_requests(requests)
+        , m_answers(answers) {}
+
+    pid_t m_child;
+    int m_requests;
+    int m_answers;
+};
+
+double millisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+int compare(ServeProcess& serve, const std::string& name, const std::string& request,
+            const std::vector<std::string>& curl, int pairs) {
+    for (int index = 0; index < 3; ++index) {
+        if (!serve.ask(request) || !bench::runProcess(curl).succeeded) {
+            std::fprintf(stderr, "a warm-up run failed (is curl installed?)\n");
+            return 1;
+        }
+    }
+    std::vector<double> ours, theirs, ratios;
+    int failures = 0;
+    for (int index = 0; index < pairs; ++index) {
+        auto askOnce = [&]() -> std::optional<double> {
+            const auto start = std::chrono::steady_clock::now();
+            if (!serve.ask(request))
+                return std::nullopt;
+            return millisecondsSince(start);
+        };
+        std::optional<double> mine;
+        bench::ProcessRun reference;
+        if (index % 2 == 0) {
+            mine = askOnce();
+            reference = bench::runProcess(curl);
+        } else {
+            reference = bench::runProcess(curl);
+            mine = askOnce();
+        }
+        if (!mine || !reference.succeeded) {
+            ++failures;
+            continue;
+        }
+        ours.push_back(*mine);
+        theirs.push_back(reference.milliseconds);
+        ratios.push_back(*mine / reference.milliseconds);
+    }
+    if (ratios.empty()) {
+        std::fprintf(stderr, "every pair failed\n");
+        return 1;
+    }
+    std::printf("%s: pairs %zu (failed: %d)\n", name.c_str(), ratios.size(), failures);
+    std::printf("  request to Dewdrop serve: median %.2f ms\n", bench::median(ours));
+    std::printf("  curl, whole process:      median %.2f ms\n", bench::median(theirs));
+    std::printf("  ratio (median of pairs):  %.3f\n", bench::median(ratios));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const int pairs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 30;
+    std::signal(SIGPIPE, SIG_IGN);
+    auto extension = bench::BenchExtension::create();
+    if (!extension)
+        return 1;
+    const auto curl = bench::curlFetch(extension->anchorsFile(), extension->token(), extension->url());
+
+    const auto started = std::chrono::steady_clock::now();
+    auto serve = ServeProcess::start(extension->executable().string());
+    if (!serve) {
+        std::fprintf(stderr, "cannot start Dewdrop serve\n");
+        return 1;
+    }
+    const std::string timeline = R"({"id":1,"command":"timeline","kind":"lockScreenRectangularWidget"})";
+    if (!serve->ask(timeline)) {
+        std::fprintf(stderr, "Dewdrop serve gave no timeline\n");
+        return 1;
+    }
+    std::printf("TLS to %s\n", extension->url().c_str());
+    std::printf("start of Dewdrop serve and its first timeline: %.1f ms\n", millisecondsSince(started));
+
+    const std::string rendered =
+        R"({"id":2,"command":"timeline","kind":"lockScreenRectangularWidget","render":")" +
+        (extension->root() / "widget.png").string() + "\"}";
+    int status = compare(*serve, "timeline", timeline, curl, pairs);
+    if (status == 0)
+        status = compare(*serve, "timeline with render", rendered, curl, pairs);
+    // Grows with the first render (the drawing stack and the assets), then
+    // stays: requests keep nothing.
+    std::printf("peak RSS of Dewdrop serve after %d requests: %.1f MB\n", 2 * pairs + 7,
+                serve->peakMegabytes());
+    if (!serve->finish()) {
+        std::fprintf(stderr, "Dewdrop serve did not end with status 0\n");
+        return 1;
+    }
+    return status;
+}
