@@ -46,8 +46,9 @@ TEST_P(HostileBackend, CompletesOnceWithADefinedErrorAndASmallLog) {
     ASSERT_FALSE(exchange.entries.empty());
     for (const auto& entry : exchange.entries)
         EXPECT_LE(entry.message.size(), entryBound);
-    if (example.showsEmptyResponse)
+    if (example.showsEmptyResponse) {
         EXPECT_TRUE(exchange.entries.back().message.ends_with("\nEmpty Response"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
