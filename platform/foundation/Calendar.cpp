@@ -3,7 +3,6 @@
 #include "platform/foundation/Module.h"
 #include "platform/foundation/icu/CalendarInterface.h"
 
-#include <optional>
 #include <vector>
 
 namespace foundation {
@@ -13,7 +12,14 @@ namespace {
 // ICU's calendar lives in a module beside this library, opened by the first
 // calculation: most programs on the foundation never need a calendar, and
 // ICU is among the heaviest libraries to map and relocate.
-const PlatformCalendarBackend* loadCalendarEngine() {
+struct CalendarEngine {
+    Module module;
+    const PlatformCalendarBackend* backend;
+};
+
+// Never closed: calendars on any thread, even while the process ends, may
+// still call into it.
+const CalendarEngine* loadCalendarEngine() {
     static const int anchor = 0;
     auto module = Module::openBeside(&anchor, PLATFORM_CALENDAR_BACKEND_FILE);
     if (!module)
@@ -24,15 +30,13 @@ const PlatformCalendarBackend* loadCalendarEngine() {
     const PlatformCalendarBackend* backend = (*entry)();
     if (!backend || backend->version != PLATFORM_CALENDAR_BACKEND_VERSION)
         return nullptr;
-    // Kept for the life of the process: calendars on any thread may call it.
-    static std::optional<Module> kept;
-    kept = std::move(*module);
-    return backend;
+    return new CalendarEngine{std::move(*module), backend};
 }
 
+// None when the module is missing or of another interface version.
 const PlatformCalendarBackend* calendarEngine() {
-    static const PlatformCalendarBackend* const engine = loadCalendarEngine();
-    return engine;
+    static const CalendarEngine* const engine = loadCalendarEngine();
+    return engine ? engine->backend : nullptr;
 }
 
 const char* zoneArgument(const std::optional<std::string>& fixed) {

@@ -35,23 +35,25 @@ struct JournalClient {
     decltype(sd_journal_sendv)* sendv;
 };
 
-std::optional<JournalClient> openJournal() {
+// Never closed: an entry written while the process ends (from another
+// thread or a static destructor) must not reach an unmapped library.
+const JournalClient* openJournal() {
     struct stat info {};
     if (stat("/run/systemd/journal/socket", &info) != 0 || !S_ISSOCK(info.st_mode))
-        return std::nullopt;
+        return nullptr;
     auto library = Module::open("libsystemd.so.0");
     if (!library)
-        return std::nullopt;
+        return nullptr;
     auto sendv = library->symbol<decltype(sd_journal_sendv)>("sd_journal_sendv");
     if (!sendv)
-        return std::nullopt;
-    return JournalClient{std::move(*library), *sendv};
+        return nullptr;
+    return new JournalClient{std::move(*library), *sendv};
 }
 
 // None when no journal runs (or its library is missing): entries then go to stderr.
 const JournalClient* journal() {
-    static const std::optional<JournalClient> client = openJournal();
-    return client ? &*client : nullptr;
+    static const JournalClient* const client = openJournal();
+    return client;
 }
 
 void sendToJournal(const JournalClient& client, const LogEntry& entry, int priority) {
