@@ -11,8 +11,8 @@ BUILD_DIR := build/$(PRESET)
 run: demo
 	scripts/run-demo $(BUILD_DIR)
 
-# The extension, the demo backend and their libraries; in a tree configured
-# for everything it builds the same few targets.
+# The extension, the demo backend and their libraries (in a tree configured
+# for everything, also the engine modules that go with the front libraries).
 demo: configure-demo
 	cmake --build --preset $(PRESET) --target demo
 
