@@ -1,14 +1,20 @@
-# Front door of the project: `make run` shows the widget at work, `make test`
-# builds everything and runs the whole suite, `make install` installs the
-# libraries under PREFIX (DESTDIR is honoured).
+# Front door of the project: `make run` shows the widget at work (building and
+# installing only what the demo needs), `make test` builds everything and runs
+# the whole suite, `make install` installs the libraries under PREFIX (DESTDIR
+# is honoured).
 PRESET ?= default
 PREFIX ?= /usr/local
 BUILD_DIR := build/$(PRESET)
 
-.PHONY: run test install build configure bootstrap asan tsan fuzz clean hud-preview
+.PHONY: run demo test install build configure configure-demo bootstrap bootstrap-demo asan tsan fuzz clean hud-preview
 
-run: build
+run: demo
 	scripts/run-demo $(BUILD_DIR)
+
+# The extension, the demo backend and their libraries (in a tree configured
+# for everything, also the engine modules that go with the front libraries).
+demo: configure-demo
+	cmake --build --preset $(PRESET) --target demo
 
 test: build
 	ctest --preset $(PRESET)
@@ -40,11 +46,19 @@ fuzz: bootstrap
 build: configure
 	cmake --build --preset $(PRESET)
 
+# A tree first configured for the demo alone is widened to everything here;
+# the objects built for the demo are kept.
 configure: bootstrap
-	@test -f $(BUILD_DIR)/build.ninja || cmake --preset $(PRESET)
+	@grep -qs '^DEWDROP_DEMO_ONLY:BOOL=OFF$$' $(BUILD_DIR)/CMakeCache.txt || cmake --preset $(PRESET) -DDEWDROP_DEMO_ONLY=OFF
+
+configure-demo: bootstrap-demo
+	@test -f $(BUILD_DIR)/build.ninja || cmake --preset $(PRESET) -DDEWDROP_DEMO_ONLY=ON
 
 bootstrap:
 	@scripts/bootstrap
+
+bootstrap-demo:
+	@scripts/bootstrap --demo
 
 clean:
 	rm -rf build

@@ -1,33 +1,54 @@
 #include "platform/foundation/Calendar.h"
 
-#include <memory>
-#include <unicode/gregocal.h>
-#include <unicode/timezone.h>
+#include "platform/foundation/Module.h"
+#include "platform/foundation/icu/CalendarInterface.h"
+
+#include <vector>
 
 namespace foundation {
 
 namespace {
 
-std::unique_ptr<icu::TimeZone> zoneFor(const std::optional<std::string>& fixed) {
-    if (fixed)
-        return std::unique_ptr<icu::TimeZone>(
-            icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(*fixed)));
-    // Detected anew on every use so that the calendar follows the device settings.
-    return std::unique_ptr<icu::TimeZone>(icu::TimeZone::detectHostTimeZone());
-}
+// ICU's calendar lives in a module beside this library, opened by the first
+// calculation: most programs on the foundation never need a calendar, and
+// ICU is among the heaviest libraries to map and relocate.
+struct CalendarEngine {
+    Module module;
+    const PlatformCalendarBackend* backend;
+};
 
-std::unique_ptr<icu::Calendar> calendarAt(const std::optional<std::string>& fixed, Date date,
-                                          UErrorCode& status) {
-    auto calendar = std::make_unique<icu::GregorianCalendar>(zoneFor(fixed).release(), status);
-    if (U_FAILURE(status))
+// Never closed: calendars on any thread, even while the process ends, may
+// still call into it.
+const CalendarEngine* loadCalendarEngine() {
+    static const int anchor = 0;
+    auto module = Module::openBeside(&anchor, PLATFORM_CALENDAR_BACKEND_FILE);
+    if (!module)
         return nullptr;
-    const auto millis =
-        std::chrono::duration_cast<std::chrono::duration<double, std::milli>>(date.time_since_epoch());
-    calendar->setTime(millis.count(), status);
-    return calendar;
+    auto entry = module->symbol<const PlatformCalendarBackend*()>(PLATFORM_CALENDAR_BACKEND_SYMBOL);
+    if (!entry)
+        return nullptr;
+    const PlatformCalendarBackend* backend = (*entry)();
+    if (!backend || backend->version != PLATFORM_CALENDAR_BACKEND_VERSION)
+        return nullptr;
+    return new CalendarEngine{std::move(*module), backend};
 }
 
-Date toDate(UDate millis) {
+// None when the module is missing or of another interface version.
+const PlatformCalendarBackend* calendarEngine() {
+    static const CalendarEngine* const engine = loadCalendarEngine();
+    return engine ? engine->backend : nullptr;
+}
+
+const char* zoneArgument(const std::optional<std::string>& fixed) {
+    return fixed ? fixed->c_str() : nullptr;
+}
+
+double millisecondsOf(Date date) {
+    return std::chrono::duration_cast<std::chrono::duration<double, std::milli>>(date.time_since_epoch())
+        .count();
+}
+
+Date toDate(double millis) {
     return Date(
         std::chrono::duration_cast<Date::duration>(std::chrono::duration<double, std::milli>(millis)));
 }
@@ -43,40 +64,33 @@ Calendar Calendar::inTimeZone(std::string zoneId) {
 }
 
 Date Calendar::startOfDay(Date date) const {
-    UErrorCode status = U_ZERO_ERROR;
-    auto calendar = calendarAt(m_fixedZone, date, status);
-    if (!calendar || U_FAILURE(status))
+    const auto* engine = calendarEngine();
+    double midnight = 0;
+    if (!engine || engine->startOfDay(zoneArgument(m_fixedZone), millisecondsOf(date), &midnight) != 0)
         return date;
-    calendar->set(UCAL_HOUR_OF_DAY, 0);
-    calendar->set(UCAL_MINUTE, 0);
-    calendar->set(UCAL_SECOND, 0);
-    calendar->set(UCAL_MILLISECOND, 0);
-    // A skipped midnight resolves forward to the first existing moment of the day.
-    calendar->setSkippedWallTimeOption(UCAL_WALLTIME_NEXT_VALID);
-    const UDate midnight = calendar->getTime(status);
-    return U_FAILURE(status) ? date : toDate(midnight);
+    return toDate(midnight);
 }
 
 std::optional<Date> Calendar::addingDays(int days, Date date) const {
-    UErrorCode status = U_ZERO_ERROR;
-    auto calendar = calendarAt(m_fixedZone, date, status);
-    if (!calendar || U_FAILURE(status))
+    const auto* engine = calendarEngine();
+    double moved = 0;
+    if (!engine || engine->addingDays(zoneArgument(m_fixedZone), days, millisecondsOf(date), &moved) != 0)
         return std::nullopt;
-    calendar->setSkippedWallTimeOption(UCAL_WALLTIME_NEXT_VALID);
-    // add(), unlike roll(), carries into the larger fields: no wrapping.
-    calendar->add(UCAL_DATE, days, status);
-    const UDate result = calendar->getTime(status);
-    if (U_FAILURE(status))
-        return std::nullopt;
-    return toDate(result);
+    return toDate(moved);
 }
 
 std::string Calendar::timeZoneId() const {
-    icu::UnicodeString id;
-    zoneFor(m_fixedZone)->getID(id);
-    std::string text;
-    id.toUTF8String(text);
-    return text;
+    const auto* engine = calendarEngine();
+    if (!engine)
+        return m_fixedZone.value_or("");
+    std::vector<char> buffer(64);
+    const int length =
+        engine->timeZoneId(zoneArgument(m_fixedZone), buffer.data(), static_cast<int>(buffer.size()));
+    if (length >= static_cast<int>(buffer.size())) {
+        buffer.resize(static_cast<std::size_t>(length) + 1);
+        engine->timeZoneId(zoneArgument(m_fixedZone), buffer.data(), static_cast<int>(buffer.size()));
+    }
+    return std::string(buffer.data(), static_cast<std::size_t>(length));
 }
 
 } // namespace foundation

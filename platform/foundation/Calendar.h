@@ -10,7 +10,10 @@ namespace foundation {
 
 // The Gregorian calendar in a time zone. `autoupdatingCurrent()` follows the
 // device settings: it reads the zone (TZ) at each operation, so a change of
-// zone takes effect without a new calendar.
+// zone takes effect without a new calendar. ICU does the work in a module
+// installed beside this library and opened by the first calculation; should it
+// be missing, `startOfDay` answers its argument, `addingDays` none and
+// `timeZoneId` the fixed zone (or an empty text).
 class PLATFORM_API Calendar {
 public:
     static Calendar autoupdatingCurrent();

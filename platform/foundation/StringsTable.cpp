@@ -1,8 +1,7 @@
 #include "platform/foundation/StringsTable.h"
 
 #include "platform/foundation/PropertyList.h"
-
-#include <unicode/unistr.h>
+#include "platform/foundation/Utf8.h"
 
 namespace foundation {
 
@@ -87,8 +86,24 @@ private:
     std::optional<std::string> quoted() {
         ++m_position; // opening quote
         std::string text;
+        // Escaped UTF-16 units wait here, so that a character beyond the
+        // basic plane, written as two escaped surrogates, joins into one.
+        std::u16string units;
+        auto flushUnits = [&] {
+            text += utf8FromUtf16(units);
+            units.clear();
+        };
         while (!atEnd()) {
             const char c = m_text[m_position++];
+            if (c == '\\' && (peek() == 'U' || peek() == 'u')) {
+                ++m_position;
+                auto unit = hexUnit();
+                if (!unit)
+                    return std::nullopt;
+                units += *unit;
+                continue;
+            }
+            flushUnits();
             if (c == '"')
                 return text;
             if (c != '\\') {
@@ -108,30 +123,30 @@ private:
             case 'r':
                 text += '\r';
                 break;
-            case 'U':
-            case 'u': {
-                if (m_position + 4 > m_text.size())
-                    return std::nullopt;
-                UChar32 unit = 0;
-                for (int i = 0; i < 4; ++i) {
-                    const char h = m_text[m_position++];
-                    const int digit = (h >= '0' && h <= '9')   ? h - '0'
-                                      : (h >= 'a' && h <= 'f') ? h - 'a' + 10
-                                      : (h >= 'A' && h <= 'F') ? h - 'A' + 10
-                                                               : -1;
-                    if (digit < 0)
-                        return std::nullopt;
-                    unit = unit * 16 + digit;
-                }
-                icu::UnicodeString(unit).toUTF8String(text);
-                break;
-            }
             default:
                 text += escaped;
                 break; // \" \\ \' and anything else stand for themselves
             }
         }
         return std::nullopt;
+    }
+
+    // Four hexadecimal digits: one UTF-16 unit.
+    std::optional<char16_t> hexUnit() {
+        if (m_position + 4 > m_text.size())
+            return std::nullopt;
+        char16_t unit = 0;
+        for (int i = 0; i < 4; ++i) {
+            const char h = m_text[m_position++];
+            const int digit = (h >= '0' && h <= '9')   ? h - '0'
+                              : (h >= 'a' && h <= 'f') ? h - 'a' + 10
+                              : (h >= 'A' && h <= 'F') ? h - 'A' + 10
+                                                       : -1;
+            if (digit < 0)
+                return std::nullopt;
+            unit = static_cast<char16_t>(unit * 16 + digit);
+        }
+        return unit;
     }
 
     std::string_view m_text;
@@ -143,13 +158,11 @@ std::string decodeText(const Data& bytes) {
     const bool utf16le = bytes.size() >= 2 && bytes[0] == 0xFF && bytes[1] == 0xFE;
     const bool utf16be = bytes.size() >= 2 && bytes[0] == 0xFE && bytes[1] == 0xFF;
     if (utf16le || utf16be) {
-        icu::UnicodeString text;
+        std::u16string units;
         for (std::size_t i = 2; i + 1 < bytes.size(); i += 2)
-            text.append(static_cast<char16_t>(utf16le ? (bytes[i] | (bytes[i + 1] << 8))
-                                                      : ((bytes[i] << 8) | bytes[i + 1])));
-        std::string utf8;
-        text.toUTF8String(utf8);
-        return utf8;
+            units += static_cast<char16_t>(utf16le ? (bytes[i] | (bytes[i + 1] << 8))
+                                                   : ((bytes[i] << 8) | bytes[i + 1]));
+        return utf8FromUtf16(units);
     }
     std::string_view view(raw, bytes.size());
     if (view.starts_with("\xEF\xBB\xBF"))

@@ -101,17 +101,30 @@ TEST(StringsTable, ParsesTheTableSyntax) {
         {"\"a\" \"b\";", std::nullopt},  // missing equals sign
         {"/* never closed", std::nullopt},
         {"\"a\" = \"\\U00\";", std::nullopt}, // short escape
+        // A character beyond the basic plane is written as two escaped UTF-16 units.
+        {"\"sprout\" = \"\\UD83C\\uDF31!\";", Table{{"sprout", "\xF0\x9F\x8C\xB1!"}}},
+        // A surrogate without its partner cannot be kept: U+FFFD stands for it.
+        {"\"lone\" = \"\\UD83Cx\\UDF31\";", Table{{"lone", "\xEF\xBF\xBDx\xEF\xBF\xBD"}}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(parseStringsTable(Data(c.text.begin(), c.text.end())), c.expected) << c.text;
 }
 
-TEST(StringsTable, ReadsUtf16WithByteOrderMark) {
-    const std::u16string text = u"\"k\" = \"\u00fc\";";
-    Data bytes{0xFF, 0xFE};
-    for (char16_t unit : text) {
-        bytes.push_back(static_cast<std::uint8_t>(unit & 0xFF));
-        bytes.push_back(static_cast<std::uint8_t>(unit >> 8));
+TEST(StringsTable, ReadsUtf16InEitherByteOrder) {
+    // A character beyond the basic plane (a surrogate pair) and a stray odd
+    // byte at the end, which is no unit and is left out.
+    const std::u16string text = u"\"k\" = \"\u00fc\U0001F331\";";
+    for (const bool littleEndian : {true, false}) {
+        Data bytes = littleEndian ? Data{0xFF, 0xFE} : Data{0xFE, 0xFF};
+        for (char16_t unit : text) {
+            const auto low = static_cast<std::uint8_t>(unit & 0xFF),
+                       high = static_cast<std::uint8_t>(unit >> 8);
+            bytes.push_back(littleEndian ? low : high);
+            bytes.push_back(littleEndian ? high : low);
+        }
+        bytes.push_back(0x0A);
+        EXPECT_EQ(parseStringsTable(bytes),
+                  (std::map<std::string, std::string>{{"k", "\xC3\xBC\xF0\x9F\x8C\xB1"}}))
+            << (littleEndian ? "little-endian" : "big-endian");
     }
-    EXPECT_EQ(parseStringsTable(bytes), (std::map<std::string, std::string>{{"k", "\xC3\xBC"}}));
 }

@@ -1,6 +1,7 @@
 #include "platform/foundation/Log.h"
 #include "platform/foundation/StandardOutput.h"
 #include "platform/foundation/StringFormat.h"
+#include "platform/foundation/Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -52,4 +53,48 @@ TEST(StandardOutput, QuotedDebugForm) {
     ::testing::internal::CaptureStdout();
     printLine("one line");
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "one line\n");
+}
+
+TEST(Utf8, EncodesEachLengthAndReplacesWhatUtf8CannotCarry) {
+    struct Case {
+        char32_t codePoint;
+        std::string_view bytes;
+    };
+    const Case cases[] = {
+        {0x41, "A"},
+        {0x7F, "\x7F"},
+        {0x80, "\xC2\x80"},
+        {0x7FF, "\xDF\xBF"},
+        {0x800, "\xE0\xA0\x80"},
+        {0xFFFF, "\xEF\xBF\xBF"},
+        {0x10000, "\xF0\x90\x80\x80"},
+        {0x10FFFF, "\xF4\x8F\xBF\xBF"},
+        {0xD800, "\xEF\xBF\xBD"},
+        {0xDFFF, "\xEF\xBF\xBD"},
+        {0x110000, "\xEF\xBF\xBD"},
+    };
+    for (const auto& c : cases) {
+        std::string text = "<";
+        appendUtf8(text, c.codePoint);
+        EXPECT_EQ(text, "<" + std::string(c.bytes)) << std::hex << static_cast<std::uint32_t>(c.codePoint);
+        EXPECT_TRUE(isValidUtf8(text));
+    }
+}
+
+TEST(Utf8, JoinsSurrogatePairsOfUtf16) {
+    struct Case {
+        std::u16string units;
+        std::string_view utf8;
+    };
+    const Case cases[] = {
+        {u"", ""},
+        {u"a\u00e9\u20ac", "a\xC3\xA9\xE2\x82\xAC"},
+        {{0xD83C, 0xDF31}, "\xF0\x9F\x8C\xB1"},
+        // Unpaired: at the end, reversed, a high surrogate before a whole pair.
+        {{u'x', 0xD83C}, "x\xEF\xBF\xBD"},
+        {{0xDF31, 0xD83C}, "\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {{0xD83C, 0xD83C, 0xDF31}, "\xEF\xBF\xBD\xF0\x9F\x8C\xB1"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(utf8FromUtf16(c.units), c.utf8) << c.utf8;
 }
