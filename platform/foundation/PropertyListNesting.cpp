@@ -21,6 +21,40 @@ std::optional<std::uint64_t> bigEndian(const Data& bytes, std::size_t offset, st
     return value;
 }
 
+// The count in the low nibble of a marker, or the integer object after it
+// when the nibble is 0xF; `position` moves past what was read.
+std::optional<std::uint64_t> objectCount(const Data& bytes, std::uint8_t marker, std::size_t& position,
+                                         std::size_t objectsEnd) {
+    if ((marker & 0x0F) != 0x0F)
+        return marker & 0x0F;
+    if (position >= objectsEnd || (bytes[position] >> 4) != 0x1 || (bytes[position] & 0x0F) > 3)
+        return std::nullopt;
+    const std::size_t size = std::size_t(1) << (bytes[position] & 0x0F);
+    const auto count = bigEndian(bytes, position + 1, size);
+    position += 1 + size;
+    return count;
+}
+
+// libplist asserts (aborts the process) when a dictionary key holds a NUL
+// character, so such a key fails the check. Keys are ASCII (0x5) or UTF-16
+// (0x6) strings; other kinds are left to libplist, which refuses them.
+bool keyWithoutNul(const Data& bytes, std::size_t position, std::size_t objectsEnd) {
+    const std::uint8_t marker = bytes[position++];
+    const std::uint8_t kind = marker >> 4;
+    if (kind != 0x5 && kind != 0x6)
+        return true;
+    const auto count = objectCount(bytes, marker, position, objectsEnd);
+    const std::uint64_t unit = kind == 0x5 ? 1 : 2;
+    if (!count || position > objectsEnd || *count > (objectsEnd - position) / unit)
+        return false;
+    for (std::uint64_t i = 0; i < *count; ++i) {
+        const std::size_t at = position + static_cast<std::size_t>(i * unit);
+        if (bytes[at] == 0 && (unit == 1 || bytes[at + 1] == 0))
+            return false;
+    }
+    return true;
+}
+
 // Follows the object references from the top object, depth first, without
 // recursion of its own.
 bool binaryWithinLimits(const Data& bytes, std::size_t maximumDepth, std::size_t maximumNodes) {
@@ -29,21 +63,26 @@ bool binaryWithinLimits(const Data& bytes, std::size_t maximumDepth, std::size_t
     const std::size_t trailer = bytes.size() - binaryTrailerSize;
     const std::size_t offsetSize = bytes[trailer + 6];
     const std::size_t referenceSize = bytes[trailer + 7];
-    const auto objectCount = bigEndian(bytes, trailer + 8, 8);
+    const auto objectCountInTable = bigEndian(bytes, trailer + 8, 8);
     const auto topObject = bigEndian(bytes, trailer + 16, 8);
     const auto tableOffset = bigEndian(bytes, trailer + 24, 8);
-    if (offsetSize == 0 || offsetSize > 8 || referenceSize == 0 || referenceSize > 8 || !objectCount ||
-        !topObject || !tableOffset || *topObject >= *objectCount || *tableOffset > trailer ||
-        *objectCount > (trailer - *tableOffset) / offsetSize)
+    if (offsetSize == 0 || offsetSize > 8 || referenceSize == 0 || referenceSize > 8 || !objectCountInTable ||
+        !topObject || !tableOffset || *topObject >= *objectCountInTable || *tableOffset > trailer ||
+        *objectCountInTable > (trailer - *tableOffset) / offsetSize)
         return false;
     const std::size_t objectsEnd = static_cast<std::size_t>(*tableOffset);
 
+    struct Reference {
+        std::uint64_t object;
+        std::size_t depth;
+        bool isKey;
+    };
     // Values are counted when their reference is found, so that the list of
     // references still to follow stays within the limit too.
-    std::vector<std::pair<std::uint64_t, std::size_t>> pending{{*topObject, 0}}; // object, depth
+    std::vector<Reference> pending{{*topObject, 0, false}};
     std::size_t counted = 1;
     while (!pending.empty()) {
-        const auto [object, depth] = pending.back();
+        const auto [object, depth, isKey] = pending.back();
         pending.pop_back();
         if (depth > maximumDepth)
             return false;
@@ -51,33 +90,28 @@ bool binaryWithinLimits(const Data& bytes, std::size_t maximumDepth, std::size_t
         if (!offset || *offset >= objectsEnd)
             return false;
         std::size_t position = static_cast<std::size_t>(*offset);
+        if (isKey && !keyWithoutNul(bytes, position, objectsEnd))
+            return false;
         const std::uint8_t marker = bytes[position++];
         const std::uint8_t kind = marker >> 4;
         if (kind != 0xA && kind != 0xC && kind != 0xD) // only arrays, sets and dictionaries nest
             continue;
-        std::uint64_t count = marker & 0x0F;
-        if (count == 0x0F) { // the count follows as an integer object
-            if (position >= objectsEnd || (bytes[position] >> 4) != 0x1 || (bytes[position] & 0x0F) > 3)
-                return false;
-            const std::size_t size = std::size_t(1) << (bytes[position] & 0x0F);
-            const auto longCount = bigEndian(bytes, position + 1, size);
-            if (!longCount)
-                return false;
-            count = *longCount;
-            position += 1 + size;
-        }
-        const std::uint64_t references = kind == 0xD ? count * 2 : count;
-        if (position > objectsEnd || count > objectsEnd ||
+        const auto count = objectCount(bytes, marker, position, objectsEnd);
+        if (!count)
+            return false;
+        const std::uint64_t references = kind == 0xD ? *count * 2 : *count;
+        if (position > objectsEnd || *count > objectsEnd ||
             references > (objectsEnd - position) / referenceSize)
             return false;
         if (references > maximumNodes - counted)
             return false;
         counted += static_cast<std::size_t>(references);
+        // A dictionary lists its keys' references first, then its values'.
         for (std::uint64_t i = 0; i < references; ++i) {
             const auto child = bigEndian(bytes, position + i * referenceSize, referenceSize);
-            if (!child || *child >= *objectCount)
+            if (!child || *child >= *objectCountInTable)
                 return false;
-            pending.emplace_back(*child, depth + 1);
+            pending.push_back({*child, depth + 1, kind == 0xD && i < *count});
         }
     }
     return true;

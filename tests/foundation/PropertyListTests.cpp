@@ -99,6 +99,25 @@ TEST(PropertyList, TextsThatAreNotPlainUnicodeAreRefusedOnTheWayInAndOut) {
                        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 15};
     nul.insert(nul.end(), trailer.begin(), trailer.end());
     EXPECT_EQ(PropertyList::parse(nul), std::nullopt);
+    // A dictionary key holding a NUL makes libplist abort the process while
+    // the dictionary is read, in ASCII and in UTF-16.
+    const auto dictionaryWithKey = [](Data key) {
+        Data bytes{'b', 'p', 'l', 'i', 's', 't', '0', '0', 0xD1, 1, 2};
+        bytes.insert(bytes.end(), key.begin(), key.end());
+        const auto valueOffset = static_cast<std::uint8_t>(bytes.size());
+        bytes.push_back(0x09);
+        const auto tableOffset = static_cast<std::uint8_t>(bytes.size());
+        bytes.insert(bytes.end(), {8, 11, valueOffset});
+        bytes.insert(bytes.end(), {0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 3,
+                                   0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, tableOffset});
+        return bytes;
+    };
+    EXPECT_EQ(PropertyList::parse(dictionaryWithKey({0x53, 'a', 0, 'b'})), std::nullopt);
+    EXPECT_EQ(PropertyList::parse(dictionaryWithKey({0x62, 0, 'a', 0, 0})), std::nullopt);
+    EXPECT_EQ(PropertyList::parse(dictionaryWithKey({0x53, 'a', 'c', 'b'})),
+              PropertyValue(PropertyDictionary{{"acb", true}}));
+    EXPECT_EQ(PropertyList::parse(dictionaryWithKey({0x62, 0, 'a', 0, 'c'})),
+              PropertyValue(PropertyDictionary{{"ac", true}}));
     EXPECT_EQ(PropertyList::parse(
                   bytesOf("<?xml version=\"1.0\"?><plist><dict><key>k\xff</key><true/></dict></plist>")),
               std::nullopt);
