@@ -12,14 +12,8 @@ namespace {
 // ICU's calendar lives in a module beside this library, opened by the first
 // calculation: most programs on the foundation never need a calendar, and
 // ICU is among the heaviest libraries to map and relocate.
-struct CalendarEngine {
-    Module module;
-    const PlatformCalendarBackend* backend;
-};
-
-// Never closed: calendars on any thread, even while the process ends, may
-// still call into it.
-const CalendarEngine* loadCalendarEngine() {
+// None when the module is missing or of another interface version.
+const PlatformCalendarBackend* loadCalendarEngine() {
     static const int anchor = 0;
     auto module = Module::openBeside(&anchor, PLATFORM_CALENDAR_BACKEND_FILE);
     if (!module)
@@ -30,13 +24,14 @@ const CalendarEngine* loadCalendarEngine() {
     const PlatformCalendarBackend* backend = (*entry)();
     if (!backend || backend->version != PLATFORM_CALENDAR_BACKEND_VERSION)
         return nullptr;
-    return new CalendarEngine{std::move(*module), backend};
+    // Calendars on any thread, even while the process ends, may still call into it.
+    std::move(*module).keepForProcess();
+    return backend;
 }
 
-// None when the module is missing or of another interface version.
 const PlatformCalendarBackend* calendarEngine() {
-    static const CalendarEngine* const engine = loadCalendarEngine();
-    return engine ? engine->backend : nullptr;
+    static const PlatformCalendarBackend* const engine = loadCalendarEngine();
+    return engine;
 }
 
 const char* zoneArgument(const std::optional<std::string>& fixed) {

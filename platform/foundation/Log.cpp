@@ -30,39 +30,37 @@ CaptureState& capture() {
 // The journal's client library brings its compression and crypto libraries
 // along, and many machines that run this have no journal at all: it is opened
 // on the first entry that goes to a running journal, never at start.
-struct JournalClient {
-    Module library;
-    decltype(sd_journal_sendv)* sendv;
-};
+using JournalSend = decltype(sd_journal_sendv);
 
-// Never closed: an entry written while the process ends (from another
-// thread or a static destructor) must not reach an unmapped library.
-const JournalClient* openJournal() {
+JournalSend* openJournal() {
     struct stat info {};
     if (stat("/run/systemd/journal/socket", &info) != 0 || !S_ISSOCK(info.st_mode))
         return nullptr;
     auto library = Module::open("libsystemd.so.0");
     if (!library)
         return nullptr;
-    auto sendv = library->symbol<decltype(sd_journal_sendv)>("sd_journal_sendv");
+    auto sendv = library->symbol<JournalSend>("sd_journal_sendv");
     if (!sendv)
         return nullptr;
-    return new JournalClient{std::move(*library), *sendv};
+    // An entry written while the process ends (from another thread or a
+    // static destructor) must not reach an unmapped library.
+    std::move(*library).keepForProcess();
+    return *sendv;
 }
 
 // None when no journal runs (or its library is missing): entries then go to stderr.
-const JournalClient* journal() {
-    static const JournalClient* const client = openJournal();
-    return client;
+JournalSend* journal() {
+    static JournalSend* const send = openJournal();
+    return send;
 }
 
-void sendToJournal(const JournalClient& client, const LogEntry& entry, int priority) {
+void sendToJournal(JournalSend* send, const LogEntry& entry, int priority) {
     std::string fields[] = {"MESSAGE=" + entry.message, "PRIORITY=" + std::to_string(priority),
                             "SUBSYSTEM=" + entry.subsystem, "CATEGORY=" + entry.category};
     iovec vectors[std::size(fields)];
     for (std::size_t i = 0; i < std::size(fields); ++i)
         vectors[i] = iovec{fields[i].data(), fields[i].size()};
-    client.sendv(vectors, static_cast<int>(std::size(vectors)));
+    send(vectors, static_cast<int>(std::size(vectors)));
 }
 
 std::string escapedLine(std::string_view message) {
@@ -89,8 +87,8 @@ void write(const LogEntry& entry) {
         }
     }
     const int priority = entry.type == LogType::error ? LOG_ERR : LOG_NOTICE;
-    if (const auto* client = journal()) {
-        sendToJournal(*client, entry, priority);
+    if (JournalSend* send = journal()) {
+        sendToJournal(send, entry, priority);
         return;
     }
     std::fprintf(stderr, "%s [%s] %s: %s\n", entry.subsystem.c_str(), entry.category.c_str(),
