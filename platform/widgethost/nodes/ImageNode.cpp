@@ -23,7 +23,7 @@ void ImageNode::placeContent(Element& element, ProposedSize, LayoutContext&) con
 
 void ImageNode::draw(const Element& element, RenderContext& context) const {
     if (const auto* assets = context.assets())
-        assets->draw(m_name, context.graphics().cairo(), element.frame);
+        assets->draw(m_name, context.graphics(), element.frame);
 }
 
 } // namespace widgethost

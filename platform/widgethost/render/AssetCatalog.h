@@ -2,10 +2,10 @@
 
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/Export.h"
+#include "platform/graphics/GraphicsContext.h"
 #include "platform/graphics/Rect.h"
 #include "platform/graphics/Size.h"
 
-#include <cairo.h>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -15,7 +15,7 @@
 namespace widgethost {
 
 // The named images of a bundle: vector images "<name>.svg" among its
-// resources, drawn with librsvg. An image's size in points is the SVG's own
+// resources, drawn as vector images. An image's size in points is the SVG's own
 // width and height. Each file is parsed once, on first use.
 class PLATFORM_API AssetCatalog {
 public:
@@ -25,7 +25,7 @@ public:
     // None when the bundle has no such image or it cannot be read.
     std::optional<graphics::Size> imageSize(const std::string& name) const;
     // Draws the image stretched over `rect`; false when there is no such image.
-    bool draw(const std::string& name, cairo_t* cairo, const graphics::Rect& rect) const;
+    bool draw(const std::string& name, graphics::GraphicsContext& context, const graphics::Rect& rect) const;
 
 private:
     struct Image;
