@@ -11,9 +11,10 @@
 
 namespace {
 
-// The drawing stack and the module that holds it.
-const char* const drawingLibraries[] = {"libcairo", "libpango", "libharfbuzz", "librsvg",
-                                        "libgraphics_backend_cairo"};
+// The drawing stack and the backend module that holds it; the vector image
+// decoder is a module of its own, loaded by the first vector image.
+const char* const drawingLibraries[] = {"libcairo", "libpango", "libharfbuzz", "libgraphics_backend_cairo"};
+const char* const vectorLibraries[] = {"librsvg", "libgraphics_backend_svg"};
 
 std::string mappedFiles() {
     std::ifstream maps("/proc/self/maps");
@@ -48,6 +49,8 @@ TEST(DrawingIsolation, TimelineWithoutRenderingMapsNoDrawingLibrary) {
     ASSERT_NE(maps.find("libplatform_graphics.so"), std::string::npos) << "the graphics front is loaded";
     for (const char* library : drawingLibraries)
         EXPECT_EQ(maps.find(library), std::string::npos) << library << " is mapped";
+    for (const char* library : vectorLibraries)
+        EXPECT_EQ(maps.find(library), std::string::npos) << library << " is mapped";
 }
 
 TEST(DrawingIsolation, RenderingTheTimelineMapsTheDrawingStack) {
@@ -60,6 +63,14 @@ TEST(DrawingIsolation, RenderingTheTimelineMapsTheDrawingStack) {
     auto image = graphics::Image::readPNG(png);
     ASSERT_TRUE(image) << image.error();
     EXPECT_GT(image->pixelWidth(), 0);
+
+    // This bundle has no vector assets: the SVG decoder comes with the first symbol image.
+    for (const char* library : vectorLibraries)
+        EXPECT_EQ(maps.find(library), std::string::npos) << library << " is mapped before any vector image";
+    ASSERT_TRUE(graphics::Image::systemNamed("checkmark"));
+    const std::string withSymbol = mappedFiles();
+    for (const char* library : vectorLibraries)
+        EXPECT_NE(withSymbol.find(library), std::string::npos) << library << " is not mapped after a symbol";
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 #include "platform/graphics/cairo/PangoLaidOutText.h"
 #include "platform/graphics/cairo/PlainTextMeasure.h"
 #include "platform/graphics/cairo/PngCodec.h"
-#include "platform/graphics/cairo/RsvgDocument.h"
+#include "platform/graphics/cairo/SvgDecoder.h"
 
 #include <cstring>
 
@@ -63,12 +63,18 @@ std::expected<void, std::string> CairoBackend::writePNG(const PixelBuffer& pixel
 
 std::expected<std::shared_ptr<backend::VectorDocument>, std::string>
 CairoBackend::parseSVG(std::string_view document) {
-    return RsvgDocument::parse(document);
+    auto decoder = svgDecoder();
+    if (!decoder)
+        return std::unexpected("cannot read SVG: " + decoder.error());
+    return (*decoder)->parse(document);
 }
 
 std::expected<std::shared_ptr<backend::VectorDocument>, std::string>
 CairoBackend::readSVG(const std::filesystem::path& file) {
-    return RsvgDocument::read(file);
+    auto decoder = svgDecoder();
+    if (!decoder)
+        return std::unexpected("cannot read SVG: " + decoder.error());
+    return (*decoder)->read(file);
 }
 
 bool CairoBackend::contains(const Path& path, Point point, FillRule rule) {

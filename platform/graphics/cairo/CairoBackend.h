@@ -4,8 +4,8 @@
 
 namespace graphics::cairo {
 
-// Cairo draws, Pango (with HarfBuzz and fontconfig) lays out text, librsvg
-// parses and draws vector images.
+// Cairo draws, Pango (with HarfBuzz and fontconfig) lays out text; vector
+// images go to the SVG decoder's module (librsvg), opened on the first one.
 class CairoBackend final : public backend::DrawingBackend {
 public:
     std::shared_ptr<backend::ImageCanvas> createImageCanvas(int width, int height) override;

@@ -3,15 +3,15 @@
 #include "platform/graphics/backend/DrawingBackend.h"
 #include "platform/graphics/cairo/Handle.h"
 
+#include <librsvg/rsvg.h>
+
 namespace graphics::cairo {
 
-// An SVG document parsed by librsvg.
+using RsvgHandleHolder = Handle<RsvgHandle, detail::unrefObject<RsvgHandle>>;
+
+// An SVG document parsed by librsvg, drawn into the Cairo backend's canvases.
 class RsvgDocument final : public backend::VectorDocument {
 public:
-    static std::expected<std::shared_ptr<backend::VectorDocument>, std::string> parse(std::string_view document);
-    static std::expected<std::shared_ptr<backend::VectorDocument>, std::string>
-    read(const std::filesystem::path& file);
-
     explicit RsvgDocument(RsvgHandleHolder handle)
         : m_handle(std::move(handle)) {}
 
