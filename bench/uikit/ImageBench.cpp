@@ -37,7 +37,8 @@ bool writePhoto(const fs::path& file) {
     context.drawLinearGradient(sky, {0, 0}, {double(photoWidth), double(photoHeight)});
     std::srand(7);
     for (int leaf = 0; leaf < 4000; ++leaf) {
-        const graphics::Color color(0.1 + (std::rand() % 40) / 100.0, 0.3 + (std::rand() % 50) / 100.0, 0.1, 0.6);
+        const graphics::Color color(0.1 + (std::rand() % 40) / 100.0, 0.3 + (std::rand() % 50) / 100.0, 0.1,
+                                    0.6);
         const double x = std::rand() % photoWidth, y = std::rand() % photoHeight, r = 4 + std::rand() % 40;
         context.fill(graphics::Path::ellipse({x - r, y - r, 2 * r, 2 * r}), color);
     }

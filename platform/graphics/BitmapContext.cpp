@@ -18,7 +18,8 @@ bool snapToPixels(AffineTransform& transform) {
     }
     if (!near(transform.tx, std::round(transform.tx)) || !near(transform.ty, std::round(transform.ty)))
         return false;
-    for (double* entry : {&transform.a, &transform.b, &transform.c, &transform.d, &transform.tx, &transform.ty})
+    for (double* entry :
+         {&transform.a, &transform.b, &transform.c, &transform.d, &transform.tx, &transform.ty})
         *entry = std::round(*entry);
     return true;
 }

@@ -15,7 +15,8 @@ std::optional<PixelBuffer> PixelBuffer::create(int width, int height) {
     return PixelBuffer(width, height);
 }
 
-std::optional<PixelBuffer> PixelBuffer::fromBytes(int width, int height, std::span<const std::uint8_t> bytes) {
+std::optional<PixelBuffer> PixelBuffer::fromBytes(int width, int height,
+                                                  std::span<const std::uint8_t> bytes) {
     auto buffer = create(width, height);
     if (!buffer || bytes.size() != buffer->bytes().size())
         return std::nullopt;

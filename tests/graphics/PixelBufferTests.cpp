@@ -12,12 +12,8 @@ TEST(PixelBuffer, SidesWithinTheLimitAreMadeTransparent) {
         int width, height;
         bool made;
     } cases[] = {
-        {0, 0, true},
-        {3, 2, true},
-        {PixelBuffer::maximumSide, 1, true},
-        {-1, 4, false},
-        {4, -1, false},
-        {PixelBuffer::maximumSide + 1, 1, false},
+        {0, 0, true},   {3, 2, true},   {PixelBuffer::maximumSide, 1, true},
+        {-1, 4, false}, {4, -1, false}, {PixelBuffer::maximumSide + 1, 1, false},
     };
     for (const auto& c : cases) {
         auto buffer = PixelBuffer::create(c.width, c.height);

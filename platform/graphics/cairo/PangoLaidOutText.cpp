@@ -287,7 +287,8 @@ void PangoLaidOutText::draw(backend::Canvas& canvas, Point origin) const {
     pango_layout_context_changed(m_layout.get());
     if (m_visibleLines < pango_layout_get_line_count(m_layout.get())) {
         Rect used = usedRect();
-        canvas.clip(Path::rect(Rect{origin.x - 1e4, origin.y + used.minY(), 2e4, used.height()}), FillRule::nonZero);
+        canvas.clip(Path::rect(Rect{origin.x - 1e4, origin.y + used.minY(), 2e4, used.height()}),
+                    FillRule::nonZero);
     }
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_move_to(cr, origin.x + m_padding, origin.y);

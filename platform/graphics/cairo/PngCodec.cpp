@@ -41,10 +41,9 @@ std::expected<PixelBuffer, std::string> pixelsOf(cairo_surface_t* loaded) {
 
 // Cairo only reads the pixels it is given to write.
 CairoSurfaceHandle readOnlySurface(const PixelBuffer& pixels) {
-    return CairoSurfaceHandle{cairo_image_surface_create_for_data(const_cast<std::uint8_t*>(pixels.bytes().data()),
-                                                                  CAIRO_FORMAT_ARGB32, pixels.width(),
-                                                                  pixels.height(),
-                                                                  static_cast<int>(pixels.stride()))};
+    return CairoSurfaceHandle{cairo_image_surface_create_for_data(
+        const_cast<std::uint8_t*>(pixels.bytes().data()), CAIRO_FORMAT_ARGB32, pixels.width(),
+        pixels.height(), static_cast<int>(pixels.stride()))};
 }
 
 } // namespace

@@ -13,7 +13,8 @@ std::string takeMessage(GError*& error, std::string_view fallback) {
     return message;
 }
 
-std::expected<std::shared_ptr<backend::VectorDocument>, std::string> adopt(RsvgHandle* handle, GError*& error) {
+std::expected<std::shared_ptr<backend::VectorDocument>, std::string> adopt(RsvgHandle* handle,
+                                                                           GError*& error) {
     if (!handle)
         return std::unexpected("cannot read SVG: " + takeMessage(error, "not an SVG document"));
     g_clear_error(&error);
@@ -22,10 +23,11 @@ std::expected<std::shared_ptr<backend::VectorDocument>, std::string> adopt(RsvgH
 
 class RsvgDecoder final : public SvgDecoder {
 public:
-    std::expected<std::shared_ptr<backend::VectorDocument>, std::string> parse(std::string_view document) override {
+    std::expected<std::shared_ptr<backend::VectorDocument>, std::string>
+    parse(std::string_view document) override {
         GError* error = nullptr;
-        RsvgHandle* handle =
-            rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()), document.size(), &error);
+        RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()),
+                                                       document.size(), &error);
         return adopt(handle, error);
     }
 
@@ -41,7 +43,8 @@ public:
 
 } // namespace graphics::cairo
 
-extern "C" __attribute__((visibility("default"))) graphics::cairo::SvgDecoder* platform_graphics_create_svg_decoder() {
+extern "C" __attribute__((visibility("default"))) graphics::cairo::SvgDecoder*
+platform_graphics_create_svg_decoder() {
     static auto* decoder = new graphics::cairo::RsvgDecoder();
     return decoder;
 }

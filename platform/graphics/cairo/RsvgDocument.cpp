@@ -15,7 +15,8 @@ std::expected<void, std::string> RsvgDocument::render(backend::Canvas& canvas, c
     RsvgRectangle rect{viewport.minX(), viewport.minY(), viewport.width(), viewport.height()};
     GError* error = nullptr;
     // Every canvas comes from the Cairo backend.
-    if (!rsvg_handle_render_document(m_handle.get(), static_cast<CairoCanvas&>(canvas).context(), &rect, &error)) {
+    if (!rsvg_handle_render_document(m_handle.get(), static_cast<CairoCanvas&>(canvas).context(), &rect,
+                                     &error)) {
         std::string message = error && error->message ? error->message : std::string("rendering failed");
         g_clear_error(&error);
         return std::unexpected("cannot draw SVG: " + message);

@@ -7,7 +7,8 @@ namespace graphics::cairo {
 namespace {
 
 std::expected<SvgDecoder*, std::string> openDecoder() {
-    auto module = foundation::Module::openBeside(reinterpret_cast<const void*>(&svgDecoder), svgModuleFileName);
+    auto module =
+        foundation::Module::openBeside(reinterpret_cast<const void*>(&svgDecoder), svgModuleFileName);
     if (!module)
         return std::unexpected(module.error().description());
     auto create = module->symbol<CreateSvgDecoderFunction>(createSvgDecoderSymbol);

@@ -13,7 +13,8 @@ class SvgDecoder {
 public:
     virtual ~SvgDecoder() = default;
 
-    virtual std::expected<std::shared_ptr<backend::VectorDocument>, std::string> parse(std::string_view document) = 0;
+    virtual std::expected<std::shared_ptr<backend::VectorDocument>, std::string>
+    parse(std::string_view document) = 0;
     // Relative references are resolved from the file's folder.
     virtual std::expected<std::shared_ptr<backend::VectorDocument>, std::string>
     read(const std::filesystem::path& file) = 0;
