@@ -42,8 +42,8 @@ struct CharacterHit {
 };
 
 // An attributed text laid out in a container by the drawing backend (Pango),
-// ready to measure, hit test and draw. Without the backend it is empty. Coordinates are the container's: points, y-down, origin top-left.
-// The whole text follows the paragraph style of its first unit.
+// ready to measure, hit test and draw. Without the backend it is empty. Coordinates are the container's:
+// points, y-down, origin top-left. The whole text follows the paragraph style of its first unit.
 //
 //   TextLayout layout(label.attributedText, {.size = label.bounds.size, .maximumNumberOfLines = 2});
 //   Rect used = layout.usedRect();

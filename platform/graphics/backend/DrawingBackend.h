@@ -58,7 +58,8 @@ public:
     virtual std::expected<void, std::string> writePNG(const PixelBuffer& pixels,
                                                       const std::filesystem::path& file) = 0;
 
-    virtual std::expected<std::shared_ptr<VectorDocument>, std::string> parseSVG(std::string_view document) = 0;
+    virtual std::expected<std::shared_ptr<VectorDocument>, std::string>
+    parseSVG(std::string_view document) = 0;
     virtual std::expected<std::shared_ptr<VectorDocument>, std::string>
     readSVG(const std::filesystem::path& file) = 0;
 
@@ -70,7 +71,8 @@ public:
     // it is positive, cut with an ellipsis after `numberOfLines` when that is.
     virtual Size plainTextSize(std::string_view utf8, const Font& font, double maxWidth, int numberOfLines,
                                bool wrapByCharacter) = 0;
-    virtual std::unique_ptr<LaidOutText> layOut(const AttributedString& text, const TextContainer& container) = 0;
+    virtual std::unique_ptr<LaidOutText> layOut(const AttributedString& text,
+                                                const TextContainer& container) = 0;
 };
 
 // The module's one entry point. Called once per process.
