@@ -31,20 +31,16 @@ bool writePhoto(const fs::path& file) {
     auto canvas = graphics::ImageContext::create({double(photoWidth), double(photoHeight)}, 1);
     if (!canvas)
         return false;
-    cairo_t* cr = canvas->context().cairo();
-    cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, photoWidth, photoHeight);
-    cairo_pattern_add_color_stop_rgb(sky, 0, 0.35, 0.6, 0.85);
-    cairo_pattern_add_color_stop_rgb(sky, 0.55, 0.9, 0.85, 0.7);
-    cairo_pattern_add_color_stop_rgb(sky, 1, 0.2, 0.45, 0.25);
-    cairo_set_source(cr, sky);
-    cairo_paint(cr);
-    cairo_pattern_destroy(sky);
+    graphics::GraphicsContext& context = canvas->context();
+    const graphics::LinearGradient sky({{0.35, 0.6, 0.85}, {0.9, 0.85, 0.7}, {0.2, 0.45, 0.25}},
+                                       std::vector<double>{0, 0.55, 1});
+    context.drawLinearGradient(sky, {0, 0}, {double(photoWidth), double(photoHeight)});
     std::srand(7);
     for (int leaf = 0; leaf < 4000; ++leaf) {
-        cairo_set_source_rgba(cr, 0.1 + (std::rand() % 40) / 100.0, 0.3 + (std::rand() % 50) / 100.0, 0.1,
-                              0.6);
-        cairo_arc(cr, std::rand() % photoWidth, std::rand() % photoHeight, 4 + std::rand() % 40, 0, 2 * M_PI);
-        cairo_fill(cr);
+        const graphics::Color color(0.1 + (std::rand() % 40) / 100.0, 0.3 + (std::rand() % 50) / 100.0, 0.1,
+                                    0.6);
+        const double x = std::rand() % photoWidth, y = std::rand() % photoHeight, r = 4 + std::rand() % 40;
+        context.fill(graphics::Path::ellipse({x - r, y - r, 2 * r, 2 * r}), color);
     }
     return canvas->makeImage().writePNG(file).has_value();
 }

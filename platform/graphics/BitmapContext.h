@@ -5,9 +5,14 @@
 #include "platform/graphics/GraphicsContext.h"
 #include "platform/graphics/Image.h"
 
+#include <memory>
 #include <optional>
 
 namespace graphics {
+
+namespace backend {
+class ImageCanvas;
+} // namespace backend
 
 // A bitmap of whole pixels (8 bits per component, sRGB, premultiplied alpha)
 // with a y-up user space: the origin is the bottom-left pixel corner and one
@@ -21,7 +26,8 @@ namespace graphics {
 //   std::optional<Image> upright = canvas->makeImage();
 class PLATFORM_API BitmapContext {
 public:
-    // None for a side below 1 or above Cairo's limit, or a depth other than 8 bits.
+    // None for a side below 1 or above the pixel buffer's limit, or a depth other
+    // than 8 bits (or without the drawing backend).
     static std::optional<BitmapContext> create(int width, int height, int bitsPerComponent = 8);
 
     int width() const { return m_width; }
@@ -40,9 +46,9 @@ public:
     std::optional<Image> makeImage() const;
 
 private:
-    BitmapContext(CairoSurfaceHandle surface, int width, int height);
+    BitmapContext(std::shared_ptr<backend::ImageCanvas> canvas, int width, int height);
 
-    CairoSurfaceHandle m_surface;
+    std::shared_ptr<backend::ImageCanvas> m_canvas;
     GraphicsContext m_context;
     int m_width;
     int m_height;

@@ -1,10 +1,9 @@
 #include "platform/graphics/Font.h"
 
-#include "platform/graphics/TextSettings.h"
+#include "platform/graphics/backend/BackendLoader.h"
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <set>
 #include <span>
 #include <string_view>
@@ -25,14 +24,8 @@ constexpr std::array<std::string_view, 3> monospacedFamilies = {"SF Mono", "Inte
 
 const std::set<std::string, std::less<>>& installedFamilies() {
     static const std::set<std::string, std::less<>> families = [] {
-        std::set<std::string, std::less<>> names;
-        PangoFontFamily** list = nullptr;
-        int count = 0;
-        pango_font_map_list_families(pango_cairo_font_map_get_default(), &list, &count);
-        for (PangoFontFamily* family : std::span(list, static_cast<std::size_t>(count)))
-            names.emplace(pango_font_family_get_name(family));
-        g_free(list);
-        return names;
+        auto* backend = backend::drawingBackend();
+        return backend ? backend->fontFamilies() : std::set<std::string, std::less<>>{};
     }();
     return families;
 }
@@ -46,44 +39,9 @@ std::optional<std::string> firstInstalled(std::span<const std::string_view> cand
     return std::string(*found);
 }
 
-PangoWeight pangoWeight(FontWeight weight) {
-    switch (weight) {
-    case FontWeight::ultraLight:
-        return PANGO_WEIGHT_ULTRALIGHT;
-    case FontWeight::thin:
-        return PANGO_WEIGHT_THIN;
-    case FontWeight::light:
-        return PANGO_WEIGHT_LIGHT;
-    case FontWeight::regular:
-        return PANGO_WEIGHT_NORMAL;
-    case FontWeight::medium:
-        return PANGO_WEIGHT_MEDIUM;
-    case FontWeight::semibold:
-        return PANGO_WEIGHT_SEMIBOLD;
-    case FontWeight::bold:
-        return PANGO_WEIGHT_BOLD;
-    case FontWeight::heavy:
-        return PANGO_WEIGHT_ULTRABOLD;
-    case FontWeight::black:
-        return PANGO_WEIGHT_HEAVY;
-    }
-    return PANGO_WEIGHT_NORMAL;
-}
-
-struct Metrics {
-    double ascent = 0;
-    double descent = 0;
-};
-
-Metrics metricsOf(const Font& font) {
-    PangoContextHandle context = TextSettings::makeMeasuringContext();
-    PangoFontDescriptionHandle description = font.makeDescription();
-    PangoFontHandle loaded{pango_context_load_font(context.get(), description.get())};
-    if (!loaded)
-        return {};
-    PangoFontMetricsHandle metrics{pango_font_get_metrics(loaded.get(), nullptr)};
-    return {static_cast<double>(pango_font_metrics_get_ascent(metrics.get())) / PANGO_SCALE,
-            static_cast<double>(pango_font_metrics_get_descent(metrics.get())) / PANGO_SCALE};
+backend::FontMetrics metricsOf(const Font& font) {
+    auto* backend = backend::drawingBackend();
+    return backend ? backend->metrics(font) : backend::FontMetrics{};
 }
 
 } // namespace
@@ -146,18 +104,8 @@ double Font::descender() const {
 }
 
 double Font::lineHeight() const {
-    Metrics metrics = metricsOf(*this);
+    backend::FontMetrics metrics = metricsOf(*this);
     return metrics.ascent + metrics.descent;
-}
-
-PangoFontDescriptionHandle Font::makeDescription() const {
-    PangoFontDescriptionHandle description{pango_font_description_new()};
-    pango_font_description_set_family(description.get(), m_family.c_str());
-    pango_font_description_set_weight(description.get(), pangoWeight(m_weight));
-    // Pango refuses negative sizes; nonsense sizes become 0 rather than a failure.
-    double size = std::isfinite(m_size) ? std::clamp(m_size, 0.0, 4096.0) : 0.0;
-    pango_font_description_set_absolute_size(description.get(), size * PANGO_SCALE);
-    return description;
 }
 
 } // namespace graphics

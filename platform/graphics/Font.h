@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/foundation/Export.h"
-#include "platform/graphics/Handle.h"
 
 #include <optional>
 #include <string>
@@ -39,14 +38,13 @@ public:
     FontWeight weight() const { return m_weight; }
     FontDesign design() const { return m_design; }
 
+    // The metrics come from the drawing backend (0 without it).
     // Distance from the baseline to the top of the tallest glyphs (positive).
     double ascender() const;
     // Distance from the baseline to the bottom of the lowest glyphs (negative).
     double descender() const;
     // The height of one line of text in this font: ascender - descender.
     double lineHeight() const;
-
-    PangoFontDescriptionHandle makeDescription() const;
 
     friend bool operator==(const Font&, const Font&) = default;
 

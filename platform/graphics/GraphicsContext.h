@@ -2,20 +2,27 @@
 
 #include "platform/foundation/Export.h"
 #include "platform/graphics/AffineTransform.h"
+#include "platform/graphics/AlphaMask.h"
 #include "platform/graphics/BlendMode.h"
 #include "platform/graphics/Color.h"
-#include "platform/graphics/Handle.h"
 #include "platform/graphics/LinearGradient.h"
 #include "platform/graphics/Path.h"
+#include "platform/graphics/Picture.h"
 #include "platform/graphics/StrokeStyle.h"
+
+#include <memory>
 
 namespace graphics {
 
-class Image;
+namespace backend {
+class Canvas;
+} // namespace backend
 
-// Drawing into a Cairo context whose user space is in points, y-down. State
-// changes (transform, clip, blend mode) are kept until restoreGState() undoes
-// them; the state saver does that at the end of a scope.
+class RecordedDrawing;
+
+// Drawing into a canvas of the drawing backend whose user space is in points,
+// y-down. State changes (transform, clip, blend mode) are kept until
+// restoreGState() undoes them; the state saver does that at the end of a scope.
 //
 //   context.fill(Path::roundedRect(box, 8), Color::systemGray6());
 //   {
@@ -25,11 +32,11 @@ class Image;
 //   }
 class PLATFORM_API GraphicsContext {
 public:
-    // Takes a reference of its own to the Cairo context.
-    explicit GraphicsContext(cairo_t* context);
-    explicit GraphicsContext(CairoContextHandle adopted);
+    // Contexts come from ImageContext, ImageRenderer, BitmapContext and
+    // RecordedDrawing, which make the canvas.
+    explicit GraphicsContext(std::shared_ptr<backend::Canvas> canvas);
 
-    cairo_t* cairo() const { return m_context.get(); }
+    backend::Canvas& canvas() const { return *m_canvas; }
 
     void saveGState();
     void restoreGState();
@@ -53,6 +60,10 @@ public:
     // Maps the user space through the transform before the current one.
     void concatenate(const AffineTransform& transform);
     AffineTransform currentTransform() const;
+    // Replaces the transform from user space to the device's pixels.
+    void setTransform(const AffineTransform& transform);
+    // The smallest rectangle of user space that holds the clip.
+    Rect clipBoundingBox() const;
 
     void setBlendMode(BlendMode mode);
     void clip(const Path& path, FillRule rule = FillRule::nonZero);
@@ -72,12 +83,20 @@ public:
     // the given opacity (as a layer with an opacity is).
     void beginTransparencyLayer();
     void endTransparencyLayer(double alpha);
+    // Ends the layer without drawing it: what was drawn, to paint, mask or
+    // fill with later in this context.
+    Picture endTransparencyLayerAsPicture();
+    void draw(const Picture& picture, double alpha = 1);
+    // Draws `picture` where `mask` has coverage.
+    void draw(const Picture& picture, const Picture& mask);
+    // Fills the path with the picture as it lies.
+    void fill(const Path& path, const Picture& picture, FillRule rule = FillRule::nonZero);
+    // The colour wherever the mask has coverage, its top-left corner at the point.
+    void fill(const AlphaMask& mask, Point origin, const Color& color);
+    void draw(const RecordedDrawing& drawing);
 
 private:
-    CairoContextHandle m_context;
+    std::shared_ptr<backend::Canvas> m_canvas;
 };
-
-PLATFORM_API cairo_operator_t toCairo(BlendMode mode);
-PLATFORM_API cairo_matrix_t toCairo(const AffineTransform& transform);
 
 } // namespace graphics

@@ -2,8 +2,8 @@
 
 #include "platform/foundation/Export.h"
 #include "platform/graphics/Color.h"
-#include "platform/graphics/Handle.h"
 #include "platform/graphics/ImageOrientation.h"
+#include "platform/graphics/PixelBuffer.h"
 #include "platform/graphics/Rect.h"
 
 #include <cstdint>
@@ -31,7 +31,7 @@ struct SymbolConfiguration {
     double scale = 3;
 };
 
-// An immutable bitmap (Cairo ARGB32, premultiplied) with a scale, an orientation
+// An immutable bitmap (a PixelBuffer: ARGB32, premultiplied) with a scale, an orientation
 // and a rendering mode. Copies share the pixels. Its size is in points and
 // upright: the bitmap's pixel size divided by the scale, with width and height
 // swapped for the orientations turned a quarter.
@@ -42,9 +42,11 @@ struct SymbolConfiguration {
 //   Image tinted = warning->withTintColor(Color::lightGray());
 class PLATFORM_API Image {
 public:
-    // Takes a reference to an image surface (ARGB32 or RGB24); none for any other surface.
-    static std::optional<Image> fromSurface(cairo_surface_t* surface, double scale = 1,
-                                            ImageOrientation orientation = ImageOrientation::up);
+    // Shares the pixels; none for a scale that is not positive and finite.
+    static std::optional<Image> fromPixels(std::shared_ptr<const PixelBuffer> pixels, double scale = 1,
+                                           ImageOrientation orientation = ImageOrientation::up);
+    static std::optional<Image> fromPixels(PixelBuffer pixels, double scale = 1,
+                                           ImageOrientation orientation = ImageOrientation::up);
     static std::expected<Image, std::string> readPNG(const std::filesystem::path& file, double scale = 1);
     static std::expected<Image, std::string> fromPNGData(std::span<const std::uint8_t> data,
                                                          double scale = 1);
@@ -62,10 +64,10 @@ public:
     double scale() const { return m_scale; }
     ImageOrientation orientation() const { return m_orientation; }
     RenderingMode renderingMode() const { return m_renderingMode; }
-    int pixelWidth() const;
-    int pixelHeight() const;
+    int pixelWidth() const { return m_bitmap->width(); }
+    int pixelHeight() const { return m_bitmap->height(); }
     // The stored bitmap, not turned by the orientation.
-    cairo_surface_t* bitmap() const { return m_bitmap->get(); }
+    const std::shared_ptr<const PixelBuffer>& bitmap() const { return m_bitmap; }
     // The colour (straight alpha) of a stored pixel, or none outside the bitmap.
     std::optional<Color> pixelColor(int x, int y) const;
 
@@ -88,10 +90,10 @@ public:
     friend bool operator==(const Image&, const Image&) = default;
 
 private:
-    Image(std::shared_ptr<CairoSurfaceHandle> bitmap, double scale, ImageOrientation orientation,
+    Image(std::shared_ptr<const PixelBuffer> bitmap, double scale, ImageOrientation orientation,
           RenderingMode mode);
 
-    std::shared_ptr<CairoSurfaceHandle> m_bitmap;
+    std::shared_ptr<const PixelBuffer> m_bitmap;
     double m_scale = 1;
     ImageOrientation m_orientation = ImageOrientation::up;
     RenderingMode m_renderingMode = RenderingMode::automatic;

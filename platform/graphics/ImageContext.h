@@ -5,9 +5,14 @@
 #include "platform/graphics/Image.h"
 #include "platform/graphics/Size.h"
 
+#include <memory>
 #include <optional>
 
 namespace graphics {
+
+namespace backend {
+class ImageCanvas;
+} // namespace backend
 
 // A bitmap to draw into: size in points, pixels = points x scale (rounded up).
 // The context's user space is in points, y-down, origin at the top left.
@@ -19,7 +24,8 @@ namespace graphics {
 //   }
 class PLATFORM_API ImageContext {
 public:
-    // None for an empty or non-finite size or scale, or when no bitmap can be made.
+    // None for an empty or non-finite size or scale, or when no bitmap can be made
+    // (the drawing backend missing included).
     // An opaque context starts black and has no transparency.
     static std::optional<ImageContext> create(Size size, double scale = 1, bool opaque = false);
 
@@ -31,9 +37,9 @@ public:
     Image makeImage() const;
 
 private:
-    ImageContext(CairoSurfaceHandle surface, Size size, double scale);
+    ImageContext(std::shared_ptr<backend::ImageCanvas> canvas, Size size, double scale);
 
-    CairoSurfaceHandle m_surface;
+    std::shared_ptr<backend::ImageCanvas> m_canvas;
     GraphicsContext m_context;
     Size m_size;
     double m_scale;

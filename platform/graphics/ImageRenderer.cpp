@@ -13,9 +13,8 @@ ImageRenderer::ImageRenderer(Size size, ImageRendererFormat format)
 Image ImageRenderer::image(const std::function<void(GraphicsContext&)>& actions) const {
     auto canvas = ImageContext::create(m_size, m_format.scale, m_format.opaque);
     if (!canvas) {
-        CairoSurfaceHandle empty{cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 0, 0)};
         double scale = m_format.scale > 0 ? m_format.scale : 1;
-        return *Image::fromSurface(empty.get(), std::isfinite(scale) ? scale : 1);
+        return *Image::fromPixels(*PixelBuffer::create(0, 0), std::isfinite(scale) ? scale : 1);
     }
     actions(canvas->context());
     return canvas->makeImage();

@@ -14,7 +14,7 @@ struct ImageRendererFormat {
 };
 
 // Renders drawing actions into a new image of a fixed size and format. An empty
-// size gives an image without pixels.
+// size (or a process without its drawing backend) gives an image without pixels.
 //
 //   ImageRenderer renderer({100, 60}, {.scale = 3});
 //   Image card = renderer.image([&](GraphicsContext& context) {

@@ -35,15 +35,4 @@ Color LinearGradient::colorAt(double location) const {
     return m_stops.back().color;
 }
 
-CairoPatternHandle LinearGradient::makePattern(Point start, Point end, bool extend) const {
-    CairoPatternHandle pattern{cairo_pattern_create_linear(start.x, start.y, end.x, end.y)};
-    for (const Stop& stop : m_stops) {
-        auto c = stop.color.components();
-        cairo_pattern_add_color_stop_rgba(pattern.get(), std::clamp(stop.location, 0.0, 1.0), c.red, c.green,
-                                          c.blue, c.alpha);
-    }
-    cairo_pattern_set_extend(pattern.get(), extend ? CAIRO_EXTEND_PAD : CAIRO_EXTEND_NONE);
-    return pattern;
-}
-
 } // namespace graphics

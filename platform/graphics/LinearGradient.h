@@ -2,7 +2,6 @@
 
 #include "platform/foundation/Export.h"
 #include "platform/graphics/Color.h"
-#include "platform/graphics/Handle.h"
 #include "platform/graphics/Point.h"
 
 #include <optional>
@@ -31,10 +30,6 @@ public:
     // The colour at a location, interpolated between the stops (straight alpha);
     // locations outside the stops take the nearest stop's colour.
     Color colorAt(double location) const;
-
-    // A Cairo pattern along the line from start to end; `extend` continues the end
-    // colours beyond the line instead of leaving those parts undrawn.
-    CairoPatternHandle makePattern(Point start, Point end, bool extend) const;
 
     friend bool operator==(const LinearGradient&, const LinearGradient&) = default;
 

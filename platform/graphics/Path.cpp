@@ -209,25 +209,4 @@ Path Path::applying(const AffineTransform& transform) const {
     return copy;
 }
 
-void Path::addTo(cairo_t* context) const {
-    cairo_new_path(context);
-    for (const Element& element : m_elements) {
-        const auto& p = element.points;
-        switch (element.type) {
-        case ElementType::moveTo:
-            cairo_move_to(context, p[0].x, p[0].y);
-            break;
-        case ElementType::lineTo:
-            cairo_line_to(context, p[0].x, p[0].y);
-            break;
-        case ElementType::curveTo:
-            cairo_curve_to(context, p[0].x, p[0].y, p[1].x, p[1].y, p[2].x, p[2].y);
-            break;
-        case ElementType::closeSubpath:
-            cairo_close_path(context);
-            break;
-        }
-    }
-}
-
 } // namespace graphics

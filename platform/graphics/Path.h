@@ -8,7 +8,6 @@
 #include "platform/graphics/Size.h"
 
 #include <array>
-#include <cairo.h>
 #include <optional>
 #include <vector>
 
@@ -69,7 +68,8 @@ public:
     // The smallest rectangle holding every point the path passes through (not its
     // control points); zero for an empty path.
     Rect bounds() const;
-    // Whether the point is inside the filled area, each open subpath taken as closed.
+    // Whether the point is inside the filled area, each open subpath taken as closed
+    // (false when the drawing backend is missing).
     bool contains(Point point, FillRule rule = FillRule::nonZero) const;
 
     void apply(const AffineTransform& transform);
@@ -80,9 +80,6 @@ public:
     // The part of the outline between two fractions of its length (0...1), as drawn
     // by a stroke that starts at `from` and ends at `to`.
     Path trimmed(double from, double to) const;
-
-    // Replaces the current path of a Cairo context with this one.
-    void addTo(cairo_t* context) const;
 
     friend bool operator==(const Path&, const Path&) = default;
 

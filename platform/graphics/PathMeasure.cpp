@@ -1,7 +1,7 @@
 // Measuring members of Path: bounds, hit testing, length and trimming.
-#include "platform/graphics/Handle.h"
 #include "platform/graphics/Path.h"
 #include "platform/graphics/PathSegment.h"
+#include "platform/graphics/backend/BackendLoader.h"
 
 #include <algorithm>
 #include <limits>
@@ -23,12 +23,8 @@ Rect Path::bounds() const {
 }
 
 bool Path::contains(Point point, FillRule rule) const {
-    CairoSurfaceHandle surface{cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1)};
-    CairoContextHandle context{cairo_create(surface.get())};
-    addTo(context.get());
-    cairo_set_fill_rule(context.get(),
-                        rule == FillRule::evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
-    return cairo_in_fill(context.get(), point.x, point.y);
+    auto* backend = backend::drawingBackend();
+    return backend && backend->contains(*this, point, rule);
 }
 
 double Path::length() const {

@@ -4,13 +4,24 @@
 
 namespace graphics {
 
-// The catalogue always holds its own drawings; only theme icons can be missing.
+namespace {
+
+// The catalogue always holds these drawings; only a process without its
+// drawing backend cannot draw them, and gets an image without pixels.
+Image standardSymbol(std::string_view name) {
+    if (auto drawn = SymbolCatalog::render(name, {}))
+        return *drawn;
+    return Image::fromPixels(*PixelBuffer::create(0, 0))->withRenderingMode(RenderingMode::alwaysTemplate);
+}
+
+} // namespace
+
 Image checkmarkImage() {
-    return *SymbolCatalog::render("checkmark", {});
+    return standardSymbol("checkmark");
 }
 
 Image removeImage() {
-    return *SymbolCatalog::render("minus", {});
+    return standardSymbol("minus");
 }
 
 } // namespace graphics

@@ -1,40 +1,27 @@
-// Vector drawings made into images with librsvg.
+// Vector drawings made into images.
 #include "platform/graphics/Image.h"
 #include "platform/graphics/ImageContext.h"
+#include "platform/graphics/VectorImage.h"
 
 #include <fstream>
 
 namespace graphics {
 
-namespace {
-
-std::string takeMessage(GError*& error, std::string_view fallback) {
-    std::string message = error && error->message ? error->message : std::string(fallback);
-    g_clear_error(&error);
-    return message;
-}
-
-} // namespace
-
 std::expected<Image, std::string> Image::fromSVGData(std::string_view document, std::optional<Size> size,
                                                      double scale) {
-    GError* error = nullptr;
-    RsvgHandleHolder handle{
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()), document.size(), &error)};
-    if (!handle)
-        return std::unexpected("cannot read SVG: " + takeMessage(error, "not an SVG document"));
+    auto vector = VectorImage::fromData(document);
+    if (!vector)
+        return std::unexpected(vector.error());
     if (!size) {
-        double width = 0, height = 0;
-        if (!rsvg_handle_get_intrinsic_size_in_pixels(handle.get(), &width, &height))
+        size = vector->intrinsicSize();
+        if (!size)
             return std::unexpected(std::string("SVG document has no size of its own"));
-        size = Size{width, height};
     }
     auto canvas = ImageContext::create(*size, scale);
     if (!canvas)
         return std::unexpected(std::string("invalid image size or scale"));
-    RsvgRectangle viewport{0, 0, size->width, size->height};
-    if (!rsvg_handle_render_document(handle.get(), canvas->context().cairo(), &viewport, &error))
-        return std::unexpected("cannot draw SVG: " + takeMessage(error, "rendering failed"));
+    if (auto drawn = vector->render(canvas->context(), Rect{{0, 0}, *size}); !drawn)
+        return std::unexpected(drawn.error());
     return canvas->makeImage();
 }
 

@@ -2,15 +2,18 @@
 
 #include "platform/foundation/Export.h"
 #include "platform/graphics/AttributedString.h"
-#include "platform/graphics/Handle.h"
 #include "platform/graphics/ParagraphStyle.h"
-#include "platform/graphics/Utf16Text.h"
 
+#include <memory>
 #include <optional>
 
 namespace graphics {
 
 class GraphicsContext;
+
+namespace backend {
+class LaidOutText;
+} // namespace backend
 
 // The area text is laid out in. A width of 0 or less (or infinite) does not wrap;
 // a height of 0 or less (or infinite) does not limit the lines. Lines are laid
@@ -38,9 +41,9 @@ struct CharacterHit {
     friend bool operator==(const CharacterHit&, const CharacterHit&) = default;
 };
 
-// An attributed text laid out in a container with Pango, ready to measure, hit
-// test and draw. Coordinates are the container's: points, y-down, origin top-left.
-// The whole text follows the paragraph style of its first unit.
+// An attributed text laid out in a container by the drawing backend (Pango),
+// ready to measure, hit test and draw. Without the backend it is empty. Coordinates are the container's:
+// points, y-down, origin top-left. The whole text follows the paragraph style of its first unit.
 //
 //   TextLayout layout(label.attributedText, {.size = label.bounds.size, .maximumNumberOfLines = 2});
 //   Rect used = layout.usedRect();
@@ -59,16 +62,9 @@ public:
     // Draws the laid-out lines with the container's origin at the point.
     void draw(GraphicsContext& context, Point origin) const;
 
-    PangoLayout* pangoLayout() const { return m_layout.get(); }
-
 private:
-    void configure(const AttributedString& text, const TextContainer& container);
-
-    PangoContextHandle m_context;
-    PangoLayoutHandle m_layout;
-    Utf16Text::Utf8Text m_utf8;
+    std::shared_ptr<const backend::LaidOutText> m_laidOut;
     double m_padding = 0;
-    int m_visibleLines = 0;
 };
 
 } // namespace graphics

@@ -16,4 +16,11 @@ namespace graphics {
 PLATFORM_API Rect boundingRect(std::string_view text, Size maxSize, StringDrawingOptions options,
                                const TextAttributes& attributes);
 
+// The logical size of a plain text in one font (unrounded), wrapped at
+// `maxWidth` when it is positive (between characters when asked, else between
+// words), cut with an ellipsis after `numberOfLines` when that is positive.
+// Zero without the drawing backend.
+PLATFORM_API Size plainTextSize(std::string_view text, const Font& font, double maxWidth, int numberOfLines,
+                                bool wrapByCharacter = false);
+
 } // namespace graphics

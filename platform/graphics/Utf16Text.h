@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/foundation/Export.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -8,13 +10,13 @@
 namespace graphics {
 
 // Conversions between the UTF-16 units that text ranges count and the UTF-8
-// bytes that Pango lays out. Malformed input (invalid UTF-8, lone surrogates)
+// bytes that the text backend lays out. Malformed input (invalid UTF-8, lone surrogates)
 // becomes U+FFFD rather than failing.
 namespace Utf16Text {
 
-std::u16string fromUtf8(std::string_view utf8);
+PLATFORM_API std::u16string fromUtf8(std::string_view utf8);
 
-struct Utf8Text {
+struct PLATFORM_API Utf8Text {
     std::string bytes;
     // For each UTF-16 index 0...length, the byte offset where it starts; the second
     // half of a surrogate pair maps to the start of its pair.
@@ -24,7 +26,7 @@ struct Utf8Text {
     std::size_t utf16Index(std::size_t byteOffset) const;
 };
 
-Utf8Text toUtf8(std::u16string_view text);
+PLATFORM_API Utf8Text toUtf8(std::u16string_view text);
 
 } // namespace Utf16Text
 

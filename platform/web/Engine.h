@@ -8,13 +8,13 @@
 #include "platform/web/ScriptValue.h"
 #include "platform/web/UserScript.h"
 
+#include <cstdint>
 #include <expected>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-
-typedef struct _cairo_surface cairo_surface_t;
+#include <vector>
 
 namespace web::engine {
 
@@ -29,14 +29,22 @@ public:
     virtual void pageDidFailNavigation(const std::string& reason) = 0;
 };
 
+// The visible page's pixels: 32-bit words (alpha in the top byte, then red,
+// green, blue), premultiplied, rows packed: the layout of graphics::PixelBuffer.
+struct Snapshot {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;
+};
+
 // One browser view of the engine, drawn off screen. Destroying it destroys
 // the engine's view and ends its web content process; completions still
 // pending are dropped.
 class Page {
 public:
     using ScriptResult = std::expected<std::optional<ScriptValue>, std::string>;
-    // A new reference to an image surface of the visible page, or the reason there is none.
-    using SnapshotResult = std::expected<cairo_surface_t*, std::string>;
+    // The visible page, or the reason there is none.
+    using SnapshotResult = std::expected<Snapshot, std::string>;
 
     virtual ~Page() = default;
 

@@ -2,7 +2,6 @@
 
 #include "platform/web/EngineLoader.h"
 
-#include <cairo.h>
 #include <cmath>
 #include <cstdio>
 
@@ -109,10 +108,10 @@ void WebView::takeSnapshot(std::function<void(std::expected<graphics::Image, std
             completion(std::unexpected(result.error()));
             return;
         }
-        auto image = graphics::Image::fromSurface(*result);
-        cairo_surface_destroy(*result);
+        auto pixels = graphics::PixelBuffer::fromBytes(result->width, result->height, result->pixels);
+        auto image = pixels ? graphics::Image::fromPixels(std::move(*pixels)) : std::nullopt;
         if (!image) {
-            completion(std::unexpected(std::string("the engine's snapshot is not an image surface")));
+            completion(std::unexpected(std::string("the engine's snapshot does not fit its size")));
             return;
         }
         m_lastSnapshot = image;

@@ -1,4 +1,4 @@
-#include "platform/graphics/Handle.h"
+#include "platform/graphics/cairo/Handle.h"
 
 #include <gtest/gtest.h>
 #include <vector>

@@ -110,7 +110,7 @@ TEST(FixedOrientation, SizedInPointsAtScaleOne) {
         auto canvas = graphics::ImageContext::create({double(c.storedWidth), double(c.storedHeight)}, 1);
         canvas->context().fill(graphics::Rect{0, 0, double(c.storedWidth), double(c.storedHeight)},
                                Color::green());
-        auto source = Image::fromSurface(canvas->makeImage().bitmap(), c.scale, c.orientation);
+        auto source = Image::fromPixels(canvas->makeImage().bitmap(), c.scale, c.orientation);
         auto fixed = zel::fixedOrientation(*source);
         ASSERT_TRUE(fixed);
         EXPECT_EQ(fixed->pixelWidth(), c.width);
@@ -119,7 +119,7 @@ TEST(FixedOrientation, SizedInPointsAtScaleOne) {
         EXPECT_TRUE(isNear(*fixed->pixelColor(c.width / 2, c.height / 2), Color::green()));
     }
     // An upright image comes back as it is, scale and all; an unknown orientation gives none.
-    const Image sharp = *Image::fromSurface(distinctPixels(6, 4).bitmap(), 2);
+    const Image sharp = *Image::fromPixels(distinctPixels(6, 4).bitmap(), 2);
     EXPECT_EQ(zel::fixedOrientation(sharp), sharp);
     EXPECT_FALSE(zel::fixedOrientation(sharp.withOrientation(static_cast<ImageOrientation>(42))));
 }

@@ -281,16 +281,8 @@ void Layer::display() {
     auto owner = delegate();
     if (!owner)
         return;
-    graphics::CairoSurfaceHandle recording{
-        cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr)};
-    {
-        graphics::GraphicsContext context(graphics::CairoContextHandle{cairo_create(recording.get())});
-        owner->drawLayer(*this, context);
-    }
-    double x, y, width, height;
-    cairo_recording_surface_ink_extents(recording.get(), &x, &y, &width, &height);
-    if (width > 0 && height > 0)
-        m_drawing = std::make_shared<graphics::CairoSurfaceHandle>(std::move(recording));
+    m_drawing = graphics::RecordedDrawing::record(
+        [&](graphics::GraphicsContext& context) { owner->drawLayer(*this, context); });
 }
 
 void Layer::displayIfNeeded() {
@@ -301,11 +293,7 @@ void Layer::displayIfNeeded() {
 void Layer::drawInContext(graphics::GraphicsContext& context) const {
     if (!m_drawing)
         return;
-    cairo_t* cr = context.cairo();
-    cairo_save(cr);
-    cairo_set_source_surface(cr, m_drawing->get(), 0, 0);
-    cairo_paint(cr);
-    cairo_restore(cr);
+    context.draw(*m_drawing);
 }
 
 void Layer::pruneEnded() const {

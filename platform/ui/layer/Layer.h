@@ -6,6 +6,7 @@
 #include "platform/graphics/GraphicsContext.h"
 #include "platform/graphics/Image.h"
 #include "platform/graphics/Path.h"
+#include "platform/graphics/RecordedDrawing.h"
 #include "platform/graphics/Rect.h"
 #include "platform/graphics/RectCorner.h"
 #include "platform/ui/animation/Animation.h"
@@ -195,7 +196,7 @@ private:
     std::shared_ptr<Layer> m_mask;
     std::weak_ptr<LayerDelegate> m_delegate;
     bool m_needsDisplay = true;
-    std::shared_ptr<graphics::CairoSurfaceHandle> m_drawing;
+    std::optional<graphics::RecordedDrawing> m_drawing;
     mutable std::vector<KeyedAnimation> m_animations;
 };
 

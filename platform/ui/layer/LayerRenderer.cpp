@@ -103,91 +103,82 @@ bool hasShadow(const Layer& layer) {
            !layer.masksToBounds();
 }
 
-// Paints the blurred silhouette of `silhouette` (a group pattern in device
-// space) in the shadow colour, moved by the shadow offset.
-void paintShadow(const Layer& layer, GraphicsContext& context, cairo_pattern_t* silhouette) {
-    cairo_t* cr = context.cairo();
-    cairo_matrix_t device;
-    cairo_get_matrix(cr, &device);
-    const double scale = std::sqrt(std::abs(device.xx * device.yy - device.xy * device.yx));
+// Paints the blurred silhouette of `silhouette` (a picture on the device) in
+// the shadow colour, moved by the shadow offset.
+void paintShadow(const Layer& layer, GraphicsContext& context, const graphics::Picture& silhouette) {
+    const graphics::AffineTransform device = context.currentTransform();
+    const double scale = std::sqrt(std::abs(device.a * device.d - device.c * device.b));
     const double sigma = layer.shadowRadius() * scale / 2;
     const int pad = static_cast<int>(std::ceil(sigma * 3)) + 1;
 
-    double x1, y1, x2, y2;
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
-    cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
-    cairo_restore(cr);
+    graphics::Rect clip;
+    {
+        GraphicsContext::StateSaver saved(context);
+        context.setTransform(graphics::AffineTransform::identity());
+        clip = context.clipBoundingBox();
+    }
+    const double x1 = clip.minX(), y1 = clip.minY(), x2 = clip.minX() + clip.width(),
+                 y2 = clip.minY() + clip.height();
     // The silhouette's pixels, with room for the blur to spread.
     const int left = static_cast<int>(std::floor(x1)) - pad, top = static_cast<int>(std::floor(y1)) - pad;
     const int width = static_cast<int>(std::ceil(x2)) + pad - left,
               height = static_cast<int>(std::ceil(y2)) + pad - top;
     if (width <= 0 || height <= 0 || width > 16384 || height > 16384)
         return;
-    graphics::CairoSurfaceHandle alpha{cairo_image_surface_create(CAIRO_FORMAT_A8, width, height)};
-    {
-        // The group pattern is tied to the user space it was drawn in: paint
-        // it through the same transform, moved to the alpha surface's origin.
-        graphics::CairoContextHandle painter{cairo_create(alpha.get())};
-        cairo_matrix_t placed = device;
-        placed.x0 -= left;
-        placed.y0 -= top;
-        cairo_set_matrix(painter.get(), &placed);
-        cairo_set_source(painter.get(), silhouette);
-        cairo_paint(painter.get());
-    }
-    blurAlpha(alpha.get(), sigma);
+    // The picture is tied to the user space it was drawn in: carry it through
+    // the same transform, moved to the mask's origin.
+    graphics::AffineTransform placed = device;
+    placed.tx -= left;
+    placed.ty -= top;
+    graphics::AlphaMask alpha = silhouette.coverage(placed, width, height);
+    blurAlpha(alpha, sigma);
 
-    const double dx = device.xx * layer.shadowOffset().width + device.xy * layer.shadowOffset().height;
-    const double dy = device.yx * layer.shadowOffset().width + device.yy * layer.shadowOffset().height;
+    const double dx = device.a * layer.shadowOffset().width + device.c * layer.shadowOffset().height;
+    const double dy = device.b * layer.shadowOffset().width + device.d * layer.shadowOffset().height;
     const auto color = layer.shadowColor()->components();
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
-    cairo_set_source_rgba(cr, color.red, color.green, color.blue, color.alpha * layer.shadowOpacity());
-    cairo_mask_surface(cr, alpha.get(), left + dx, top + dy);
-    cairo_restore(cr);
+    GraphicsContext::StateSaver saved(context);
+    context.setTransform(graphics::AffineTransform::identity());
+    context.fill(alpha, {left + dx, top + dy},
+                 graphics::Color(color.red, color.green, color.blue, color.alpha * layer.shadowOpacity()));
 }
 
 void renderTree(const Layer& layer, GraphicsContext& context) {
     if (layer.isHidden() || layer.opacity() <= 0)
         return;
-    // A transform scaled to nothing (a pulse at scale 0) shows nothing; Cairo
-    // would refuse the matrix and stop drawing everything after it.
+    // A transform scaled to nothing (a pulse at scale 0) shows nothing; the
+    // backend would refuse the matrix and stop drawing everything after it.
     if (!layer.transformToSuperlayer().inverted())
         return;
     GraphicsContext::StateSaver saved(context);
     context.concatenate(layer.transformToSuperlayer());
-    cairo_t* cr = context.cairo();
     const bool shadow = hasShadow(layer);
     const bool grouped = shadow || layer.mask() || layer.opacity() < 1;
     if (!grouped) {
         drawBody(layer, context);
         return;
     }
-    cairo_push_group(cr);
+    context.beginTransparencyLayer();
     drawBody(layer, context);
-    graphics::CairoPatternHandle body{cairo_pop_group(cr)};
+    graphics::Picture body = context.endTransparencyLayerAsPicture();
     if (layer.mask()) {
-        cairo_push_group(cr);
+        context.beginTransparencyLayer();
         renderTree(*layer.mask(), context);
-        graphics::CairoPatternHandle mask{cairo_pop_group(cr)};
-        cairo_push_group(cr);
-        cairo_set_source(cr, body.get());
-        cairo_mask(cr, mask.get());
-        body.reset(cairo_pop_group(cr));
+        graphics::Picture mask = context.endTransparencyLayerAsPicture();
+        context.beginTransparencyLayer();
+        context.draw(body, mask);
+        body = context.endTransparencyLayerAsPicture();
     }
     if (shadow) {
         if (layer.shadowPath()) {
-            cairo_push_group(cr);
+            context.beginTransparencyLayer();
             context.fill(*layer.shadowPath(), graphics::Color(0, 0, 0, 1));
-            graphics::CairoPatternHandle outline{cairo_pop_group(cr)};
-            paintShadow(layer, context, outline.get());
+            graphics::Picture outline = context.endTransparencyLayerAsPicture();
+            paintShadow(layer, context, outline);
         } else {
-            paintShadow(layer, context, body.get());
+            paintShadow(layer, context, body);
         }
     }
-    cairo_set_source(cr, body.get());
-    cairo_paint_with_alpha(cr, layer.opacity());
+    context.draw(body, layer.opacity());
 }
 
 // The layer's own body and effects, without its position and transform.

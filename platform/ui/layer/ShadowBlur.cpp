@@ -27,14 +27,13 @@ void boxBlurLine(unsigned char* data, int count, int stride, int radius,
 
 } // namespace
 
-void blurAlpha(cairo_surface_t* surface, double sigma) {
-    if (sigma <= 0.5)
+void blurAlpha(graphics::AlphaMask& mask, double sigma) {
+    if (sigma <= 0.5 || mask.data.empty())
         return;
-    cairo_surface_flush(surface);
-    unsigned char* data = cairo_image_surface_get_data(surface);
-    const int width = cairo_image_surface_get_width(surface);
-    const int height = cairo_image_surface_get_height(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
+    unsigned char* data = mask.data.data();
+    const int width = mask.width;
+    const int height = mask.height;
+    const int stride = static_cast<int>(mask.stride);
     // Three boxes of this size give the variance of the Gaussian.
     const int radius = std::max(1, static_cast<int>(std::lround(std::sqrt(4 * sigma * sigma + 1) / 2.0)));
     std::vector<unsigned char> scratch;
@@ -44,7 +43,6 @@ void blurAlpha(cairo_surface_t* surface, double sigma) {
         for (int x = 0; x < width; ++x)
             boxBlurLine(data + x, height, stride, radius, scratch);
     }
-    cairo_surface_mark_dirty(surface);
 }
 
 } // namespace ui

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cairo.h>
+#include "platform/graphics/AlphaMask.h"
 
 namespace ui {
 
-// Blurs the alpha channel of an A8 image surface in place with three box
-// passes per direction (close to a Gaussian of the given sigma, in pixels).
-void blurAlpha(cairo_surface_t* alphaSurface, double sigma);
+// Blurs a coverage mask in place with three box passes per direction (close
+// to a Gaussian of the given sigma, in pixels).
+void blurAlpha(graphics::AlphaMask& mask, double sigma);
 
 } // namespace ui

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace web::engine {
 
@@ -209,6 +210,39 @@ void WebKitPage::evaluateJavaScript(const std::string& script, std::function<voi
         call);
 }
 
+namespace {
+
+// The pixels of an image surface in the front's layout (an opaque surface
+// made opaque ARGB32), or why there are none.
+Page::SnapshotResult toSnapshot(cairo_surface_t* surface) {
+    cairo_surface_flush(surface);
+    if (cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE)
+        return std::unexpected(std::string("the engine's snapshot is not an image surface"));
+    const cairo_format_t format = cairo_image_surface_get_format(surface);
+    if (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24)
+        return std::unexpected(std::string("the engine's snapshot has an unknown pixel format"));
+    Snapshot snapshot{cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface), {}};
+    const std::size_t rowBytes = 4 * static_cast<std::size_t>(snapshot.width);
+    snapshot.pixels.resize(rowBytes * static_cast<std::size_t>(snapshot.height));
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < snapshot.height; ++y) {
+        std::uint8_t* row = snapshot.pixels.data() + rowBytes * static_cast<std::size_t>(y);
+        std::memcpy(row, data + static_cast<std::ptrdiff_t>(y) * stride, rowBytes);
+        if (format == CAIRO_FORMAT_RGB24) {
+            for (int x = 0; x < snapshot.width; ++x) {
+                std::uint32_t word;
+                std::memcpy(&word, row + 4 * x, sizeof word);
+                word |= 0xff000000u;
+                std::memcpy(row + 4 * x, &word, sizeof word);
+            }
+        }
+    }
+    return snapshot;
+}
+
+} // namespace
+
 void WebKitPage::takeSnapshot(std::function<void(SnapshotResult)> completion) {
     auto* call = new PendingCall<SnapshotResult>{std::move(completion)};
     webkit_web_view_get_snapshot(
@@ -227,7 +261,9 @@ void WebKitPage::takeSnapshot(std::function<void(SnapshotResult)> completion) {
                 call->completion(std::unexpected(describe(error, "no snapshot")));
                 return;
             }
-            call->completion(surface);
+            auto snapshot = toSnapshot(surface);
+            cairo_surface_destroy(surface);
+            call->completion(std::move(snapshot));
         },
         call);
 }

@@ -56,12 +56,10 @@ graphics::Image render(const Element& root, graphics::Size size, const RenderOpt
             return;
         }
         // Drawn whole, then cut once: cheaper than cutting every layer with a clip.
-        cairo_t* cairo = graphics.cairo();
-        cairo_push_group(cairo);
+        graphics.beginTransparencyLayer();
         drawElement(root, context);
-        cairo_pop_group_to_source(cairo);
-        options.mask->path(graphics::Rect{{0, 0}, size}).addTo(cairo);
-        cairo_fill(cairo);
+        graphics::Picture drawn = graphics.endTransparencyLayerAsPicture();
+        graphics.fill(options.mask->path(graphics::Rect{{0, 0}, size}), drawn);
     });
 }
 

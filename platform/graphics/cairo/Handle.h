@@ -1,13 +1,12 @@
 #pragma once
 
 #include <cairo.h>
-#include <librsvg/rsvg.h>
 #include <pango/pangocairo.h>
 #include <utility>
 
 namespace graphics {
 
-// Owns one reference to a C object of Cairo, Pango or librsvg and gives it back
+// Owns one reference to a C object of Cairo, Pango or GLib and gives it back
 // when destroyed. Movable, not copyable; adopting a pointer takes over the
 // reference the caller holds.
 //
@@ -58,6 +57,5 @@ using PangoFontHandle = Handle<PangoFont, detail::unrefObject<PangoFont>>;
 using PangoFontMetricsHandle = Handle<PangoFontMetrics, pango_font_metrics_unref>;
 using PangoFontDescriptionHandle = Handle<PangoFontDescription, pango_font_description_free>;
 using PangoAttrListHandle = Handle<PangoAttrList, pango_attr_list_unref>;
-using RsvgHandleHolder = Handle<RsvgHandle, detail::unrefObject<RsvgHandle>>;
 
 } // namespace graphics

@@ -1,4 +1,4 @@
-#include "platform/graphics/TextSettings.h"
+#include "platform/graphics/cairo/TextSettings.h"
 
 namespace graphics::TextSettings {
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/foundation/Export.h"
-#include "platform/graphics/Handle.h"
+#include "platform/graphics/cairo/Handle.h"
 
 namespace graphics {
 
@@ -11,10 +10,10 @@ namespace graphics {
 namespace TextSettings {
 
 // A context for measuring, on this thread's Cairo font map.
-PLATFORM_API PangoContextHandle makeMeasuringContext();
+PangoContextHandle makeMeasuringContext();
 
 // Applies the settings to a context (one made for a Cairo context included).
-PLATFORM_API void apply(PangoContext* context);
+void apply(PangoContext* context);
 
 } // namespace TextSettings
 

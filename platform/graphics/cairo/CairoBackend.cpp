@@ -1,0 +1,114 @@
+#include "platform/graphics/cairo/CairoBackend.h"
+
+#include "platform/graphics/cairo/CairoCanvas.h"
+#include "platform/graphics/cairo/CairoConversions.h"
+#include "platform/graphics/cairo/CairoGroup.h"
+#include "platform/graphics/cairo/CairoRecording.h"
+#include "platform/graphics/cairo/FontDescriptions.h"
+#include "platform/graphics/cairo/PangoLaidOutText.h"
+#include "platform/graphics/cairo/PlainTextMeasure.h"
+#include "platform/graphics/cairo/PngCodec.h"
+#include "platform/graphics/cairo/SvgDecoder.h"
+
+#include <cstring>
+
+namespace graphics::cairo {
+
+std::shared_ptr<backend::ImageCanvas> CairoBackend::createImageCanvas(int width, int height) {
+    CairoSurfaceHandle surface{cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)};
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
+        return nullptr;
+    return std::make_shared<CairoCanvas>(CairoContextHandle{cairo_create(surface.get())});
+}
+
+std::shared_ptr<backend::Recording> CairoBackend::createRecording() {
+    return std::make_shared<CairoRecording>();
+}
+
+AlphaMask CairoBackend::renderAlpha(const backend::Group& group, const AffineTransform& transform, int width,
+                                    int height) {
+    CairoSurfaceHandle alpha{cairo_image_surface_create(CAIRO_FORMAT_A8, width, height)};
+    if (cairo_surface_status(alpha.get()) != CAIRO_STATUS_SUCCESS)
+        return {};
+    {
+        CairoContextHandle painter{cairo_create(alpha.get())};
+        cairo_matrix_t matrix = toCairo(transform);
+        cairo_set_matrix(painter.get(), &matrix);
+        cairo_set_source(painter.get(), static_cast<const CairoGroup&>(group).pattern());
+        cairo_paint(painter.get());
+    }
+    cairo_surface_flush(alpha.get());
+    AlphaMask mask{width, height, static_cast<std::size_t>(cairo_image_surface_get_stride(alpha.get())), {}};
+    const unsigned char* data = cairo_image_surface_get_data(alpha.get());
+    mask.data.assign(data, data + mask.stride * static_cast<std::size_t>(height));
+    return mask;
+}
+
+std::expected<PixelBuffer, std::string> CairoBackend::decodePNG(std::span<const std::uint8_t> data) {
+    return cairo::decodePNG(data);
+}
+
+std::expected<PixelBuffer, std::string> CairoBackend::readPNG(const std::filesystem::path& file) {
+    return cairo::readPNG(file);
+}
+
+std::expected<std::vector<std::uint8_t>, std::string> CairoBackend::encodePNG(const PixelBuffer& pixels) {
+    return cairo::encodePNG(pixels);
+}
+
+std::expected<void, std::string> CairoBackend::writePNG(const PixelBuffer& pixels,
+                                                        const std::filesystem::path& file) {
+    return cairo::writePNG(pixels, file);
+}
+
+std::expected<std::shared_ptr<backend::VectorDocument>, std::string>
+CairoBackend::parseSVG(std::string_view document) {
+    auto decoder = svgDecoder();
+    if (!decoder)
+        return std::unexpected("cannot read SVG: " + decoder.error());
+    return (*decoder)->parse(document);
+}
+
+std::expected<std::shared_ptr<backend::VectorDocument>, std::string>
+CairoBackend::readSVG(const std::filesystem::path& file) {
+    auto decoder = svgDecoder();
+    if (!decoder)
+        return std::unexpected("cannot read SVG: " + decoder.error());
+    return (*decoder)->read(file);
+}
+
+bool CairoBackend::contains(const Path& path, Point point, FillRule rule) {
+    CairoSurfaceHandle surface{cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1)};
+    CairoContextHandle context{cairo_create(surface.get())};
+    setPath(context.get(), path);
+    cairo_set_fill_rule(context.get(), toCairo(rule));
+    return cairo_in_fill(context.get(), point.x, point.y);
+}
+
+std::set<std::string, std::less<>> CairoBackend::fontFamilies() {
+    return installedFamilies();
+}
+
+backend::FontMetrics CairoBackend::metrics(const Font& font) {
+    return metricsOf(font);
+}
+
+Size CairoBackend::plainTextSize(std::string_view utf8, const Font& font, double maxWidth, int numberOfLines,
+                                 bool wrapByCharacter) {
+    return cairo::plainTextSize(utf8, font, maxWidth, numberOfLines, wrapByCharacter);
+}
+
+std::unique_ptr<backend::LaidOutText> CairoBackend::layOut(const AttributedString& text,
+                                                           const TextContainer& container) {
+    return std::make_unique<PangoLaidOutText>(text, container);
+}
+
+} // namespace graphics::cairo
+
+// The module's entry point: one backend for the process, never destroyed
+// (objects it made may be released during exit).
+extern "C" __attribute__((visibility("default"))) graphics::backend::DrawingBackend*
+platform_graphics_create_backend() {
+    static auto* backend = new graphics::cairo::CairoBackend();
+    return backend;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/graphics/TextLayout.h"
+#include "platform/graphics/Utf16Text.h"
+#include "platform/graphics/backend/LaidOutText.h"
+#include "platform/graphics/cairo/Handle.h"
+
+namespace graphics::cairo {
+
+// A Pango layout of an attributed text in a container, on a measuring context
+// of this thread's font map.
+class PangoLaidOutText final : public backend::LaidOutText {
+public:
+    PangoLaidOutText(const AttributedString& text, const TextContainer& container);
+
+    Rect usedRect() const override;
+    int lineCount() const override;
+    double firstBaseline() const override;
+    CharacterHit characterIndex(Point point) const override;
+    void draw(backend::Canvas& canvas, Point origin) const override;
+
+private:
+    void configure(const AttributedString& text, const TextContainer& container);
+
+    PangoContextHandle m_context;
+    PangoLayoutHandle m_layout;
+    Utf16Text::Utf8Text m_utf8;
+    double m_padding = 0;
+    int m_visibleLines = 0;
+};
+
+} // namespace graphics::cairo

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/graphics/PixelBuffer.h"
+
+#include <cstdint>
+#include <expected>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace graphics::cairo {
+
+// PNG through Cairo's reader and writer. Errors carry Cairo's wording.
+std::expected<PixelBuffer, std::string> decodePNG(std::span<const std::uint8_t> data);
+std::expected<PixelBuffer, std::string> readPNG(const std::filesystem::path& file);
+std::expected<std::vector<std::uint8_t>, std::string> encodePNG(const PixelBuffer& pixels);
+std::expected<void, std::string> writePNG(const PixelBuffer& pixels, const std::filesystem::path& file);
+
+} // namespace graphics::cairo

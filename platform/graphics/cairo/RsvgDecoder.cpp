@@ -1,0 +1,50 @@
+// The SVG decoder module: librsvg parses, and draws into the Cairo context
+// of the backend's canvas.
+#include "platform/graphics/cairo/RsvgDocument.h"
+#include "platform/graphics/cairo/SvgDecoder.h"
+
+namespace graphics::cairo {
+
+namespace {
+
+std::string takeMessage(GError*& error, std::string_view fallback) {
+    std::string message = error && error->message ? error->message : std::string(fallback);
+    g_clear_error(&error);
+    return message;
+}
+
+std::expected<std::shared_ptr<backend::VectorDocument>, std::string> adopt(RsvgHandle* handle,
+                                                                           GError*& error) {
+    if (!handle)
+        return std::unexpected("cannot read SVG: " + takeMessage(error, "not an SVG document"));
+    g_clear_error(&error);
+    return std::make_shared<RsvgDocument>(RsvgHandleHolder{handle});
+}
+
+class RsvgDecoder final : public SvgDecoder {
+public:
+    std::expected<std::shared_ptr<backend::VectorDocument>, std::string>
+    parse(std::string_view document) override {
+        GError* error = nullptr;
+        RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()),
+                                                       document.size(), &error);
+        return adopt(handle, error);
+    }
+
+    std::expected<std::shared_ptr<backend::VectorDocument>, std::string>
+    read(const std::filesystem::path& file) override {
+        GError* error = nullptr;
+        RsvgHandle* handle = rsvg_handle_new_from_file(file.c_str(), &error);
+        return adopt(handle, error);
+    }
+};
+
+} // namespace
+
+} // namespace graphics::cairo
+
+extern "C" __attribute__((visibility("default"))) graphics::cairo::SvgDecoder*
+platform_graphics_create_svg_decoder() {
+    static auto* decoder = new graphics::cairo::RsvgDecoder();
+    return decoder;
+}

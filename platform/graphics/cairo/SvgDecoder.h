@@ -1,0 +1,31 @@
+#pragma once
+
+// The interface between the Cairo backend and its SVG decoder, a module of its
+// own (libgraphics_backend_svg.so, librsvg) that the backend opens beside
+// itself on the first vector image: librsvg with its XML and image loaders is
+// the heaviest part of the drawing stack, and most drawing needs none of it.
+
+#include "platform/graphics/backend/DrawingBackend.h"
+
+namespace graphics::cairo {
+
+class SvgDecoder {
+public:
+    virtual ~SvgDecoder() = default;
+
+    virtual std::expected<std::shared_ptr<backend::VectorDocument>, std::string>
+    parse(std::string_view document) = 0;
+    // Relative references are resolved from the file's folder.
+    virtual std::expected<std::shared_ptr<backend::VectorDocument>, std::string>
+    read(const std::filesystem::path& file) = 0;
+};
+
+using CreateSvgDecoderFunction = SvgDecoder*();
+inline constexpr const char* createSvgDecoderSymbol = "platform_graphics_create_svg_decoder";
+inline constexpr const char* svgModuleFileName = "libgraphics_backend_svg.so";
+
+// The decoder, opened once per process (from any thread); the error names the
+// module and why it cannot be loaded.
+std::expected<SvgDecoder*, std::string> svgDecoder();
+
+} // namespace graphics::cairo

@@ -1,0 +1,76 @@
+#include "platform/graphics/Image.h"
+#include "platform/widgethost/host/WidgetBundleRunner.h"
+#include "testing/TemporaryDirectory.h"
+#include "widget/bundle/LockScreenWidgetBundle.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The drawing stack and the backend module that holds it; the vector image
+// decoder is a module of its own, loaded by the first vector image.
+const char* const drawingLibraries[] = {"libcairo", "libpango", "libharfbuzz", "libgraphics_backend_cairo"};
+const char* const vectorLibraries[] = {"librsvg", "libgraphics_backend_svg"};
+
+std::string mappedFiles() {
+    std::ifstream maps("/proc/self/maps");
+    std::ostringstream text;
+    text << maps.rdbuf();
+    return text.str();
+}
+
+// Runs the extension's command line in this process, with a shared container
+// of its own (no credential: the timeline has one entry without data and
+// touches no network).
+int runDewdrop(std::vector<std::string> arguments) {
+    static testing_support::TemporaryDirectory data;
+    testing_support::ScopedEnvironmentVariable container("XDG_DATA_HOME", data.path().c_str());
+    arguments.insert(arguments.begin(), "Dewdrop");
+    std::vector<char*> argv;
+    for (auto& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    testing::internal::CaptureStdout();
+    const int status = widgethost::WidgetBundleRunner::run(dewdrop::LockScreenWidgetBundle(),
+                                                           static_cast<int>(argv.size() - 1), argv.data());
+    const std::string output = testing::internal::GetCapturedStdout();
+    EXPECT_NE(output.find("\"entries\""), std::string::npos) << output;
+    return status;
+}
+
+TEST(DrawingIsolation, TimelineWithoutRenderingMapsNoDrawingLibrary) {
+    for (const char* kind : {"lockScreenRectangularWidget", "lockScreenCircularWidget"})
+        ASSERT_EQ(runDewdrop({"timeline", "--kind", kind}), 0);
+    const std::string maps = mappedFiles();
+    ASSERT_NE(maps.find("libplatform_graphics.so"), std::string::npos) << "the graphics front is loaded";
+    for (const char* library : drawingLibraries)
+        EXPECT_EQ(maps.find(library), std::string::npos) << library << " is mapped";
+    for (const char* library : vectorLibraries)
+        EXPECT_EQ(maps.find(library), std::string::npos) << library << " is mapped";
+}
+
+TEST(DrawingIsolation, RenderingTheTimelineMapsTheDrawingStack) {
+    testing_support::TemporaryDirectory folder;
+    const auto png = folder.path() / "rectangular.png";
+    ASSERT_EQ(runDewdrop({"timeline", "--kind", "lockScreenRectangularWidget", "--render", png.string()}), 0);
+    const std::string maps = mappedFiles();
+    for (const char* library : drawingLibraries)
+        EXPECT_NE(maps.find(library), std::string::npos) << library << " is not mapped after a render";
+    auto image = graphics::Image::readPNG(png);
+    ASSERT_TRUE(image) << image.error();
+    EXPECT_GT(image->pixelWidth(), 0);
+
+    // This bundle has no vector assets: the SVG decoder comes with the first symbol image.
+    for (const char* library : vectorLibraries)
+        EXPECT_EQ(maps.find(library), std::string::npos) << library << " is mapped before any vector image";
+    ASSERT_TRUE(graphics::Image::systemNamed("checkmark"));
+    const std::string withSymbol = mappedFiles();
+    for (const char* library : vectorLibraries)
+        EXPECT_NE(withSymbol.find(library), std::string::npos) << library << " is not mapped after a symbol";
+}
+
+} // namespace
