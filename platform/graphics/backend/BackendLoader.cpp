@@ -19,8 +19,7 @@ std::expected<DrawingBackend*, foundation::ModuleError> openBackend() {
     // Canvases, recordings and layouts made by the backend may be held by
     // objects that outlive every static (and Pango keeps per-thread state), so
     // the module is never unmapped.
-    static const foundation::Module* const kept = new foundation::Module(std::move(*module));
-    (void)kept;
+    std::move(*module).keepForProcess();
     return backend;
 }
 

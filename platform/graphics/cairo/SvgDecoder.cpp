@@ -15,8 +15,7 @@ std::expected<SvgDecoder*, std::string> openDecoder() {
     if (!create)
         return std::unexpected(create.error().description());
     // Parsed documents may outlive every static; the module stays mapped.
-    static const foundation::Module* const kept = new foundation::Module(std::move(*module));
-    (void)kept;
+    std::move(*module).keepForProcess();
     return (*create)();
 }
 
