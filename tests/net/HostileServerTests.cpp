@@ -169,14 +169,16 @@ TEST_F(HostileServer, ABodyCutShortIsALostConnection) {
 // alive, up to the overall limit.
 TEST_F(HostileServer, TheTimeOutLimitsSilenceAndTheOverallLimitTheWhole) {
     net::SessionConfiguration configuration = nettest::testConfiguration();
-    configuration.timeoutInterval = 400ms;
+    // The idle limit leaves room for a slow handshake (a sanitizer build); the
+    // drip outlasts it several times over.
+    configuration.timeoutInterval = 1s;
     configuration.resourceTimeoutInterval = 60s;
-    answer(Reply::json(200, R"({"a":"dripped"})").dripped(8, 100ms));
+    answer(Reply::json(200, R"({"a":"dripped"})").dripped(20, 100ms));
     auto steady = get(session(configuration));
     ASSERT_TRUE(steady.result) << steady.result.error().description();
     EXPECT_EQ(*steady.result, R"({"a":"dripped"})");
 
-    configuration.resourceTimeoutInterval = 500ms;
+    configuration.resourceTimeoutInterval = 1500ms;
     answer(Reply::json(200, std::string(64, ' ') + "{}").dripped(60, 50ms));
     auto endless = get(session(configuration));
     EXPECT_EQ(failureCode(endless), code(net::UrlErrorCode::timedOut));
