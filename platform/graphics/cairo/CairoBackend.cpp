@@ -14,6 +14,33 @@
 
 namespace graphics::cairo {
 
+namespace {
+
+// The decoder's document as the front sees it. The canvas is taken for what it
+// is here, in the backend's own module: every canvas comes from this backend.
+class CairoVectorDocument final : public backend::VectorDocument {
+public:
+    explicit CairoVectorDocument(std::shared_ptr<SvgDocument> document)
+        : m_document(std::move(document)) {}
+
+    std::optional<Size> intrinsicSize() const override { return m_document->intrinsicSize(); }
+    std::expected<void, std::string> render(backend::Canvas& canvas, const Rect& viewport) const override {
+        return m_document->render(static_cast<CairoCanvas&>(canvas).context(), viewport);
+    }
+
+private:
+    std::shared_ptr<SvgDocument> m_document;
+};
+
+std::expected<std::shared_ptr<backend::VectorDocument>, std::string>
+wrapped(std::expected<std::shared_ptr<SvgDocument>, std::string> document) {
+    if (!document)
+        return std::unexpected(document.error());
+    return std::make_shared<CairoVectorDocument>(std::move(*document));
+}
+
+} // namespace
+
 std::shared_ptr<backend::ImageCanvas> CairoBackend::createImageCanvas(int width, int height) {
     CairoSurfaceHandle surface{cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)};
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
@@ -66,7 +93,7 @@ CairoBackend::parseSVG(std::string_view document) {
     auto decoder = svgDecoder();
     if (!decoder)
         return std::unexpected("cannot read SVG: " + decoder.error());
-    return (*decoder)->parse(document);
+    return wrapped((*decoder)->parse(document));
 }
 
 std::expected<std::shared_ptr<backend::VectorDocument>, std::string>
@@ -74,7 +101,7 @@ CairoBackend::readSVG(const std::filesystem::path& file) {
     auto decoder = svgDecoder();
     if (!decoder)
         return std::unexpected("cannot read SVG: " + decoder.error());
-    return (*decoder)->read(file);
+    return wrapped((*decoder)->read(file));
 }
 
 bool CairoBackend::contains(const Path& path, Point point, FillRule rule) {

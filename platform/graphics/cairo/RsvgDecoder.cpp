@@ -13,8 +13,7 @@ std::string takeMessage(GError*& error, std::string_view fallback) {
     return message;
 }
 
-std::expected<std::shared_ptr<backend::VectorDocument>, std::string> adopt(RsvgHandle* handle,
-                                                                           GError*& error) {
+std::expected<std::shared_ptr<SvgDocument>, std::string> adopt(RsvgHandle* handle, GError*& error) {
     if (!handle)
         return std::unexpected("cannot read SVG: " + takeMessage(error, "not an SVG document"));
     g_clear_error(&error);
@@ -23,15 +22,14 @@ std::expected<std::shared_ptr<backend::VectorDocument>, std::string> adopt(RsvgH
 
 class RsvgDecoder final : public SvgDecoder {
 public:
-    std::expected<std::shared_ptr<backend::VectorDocument>, std::string>
-    parse(std::string_view document) override {
+    std::expected<std::shared_ptr<SvgDocument>, std::string> parse(std::string_view document) override {
         GError* error = nullptr;
         RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()),
                                                        document.size(), &error);
         return adopt(handle, error);
     }
 
-    std::expected<std::shared_ptr<backend::VectorDocument>, std::string>
+    std::expected<std::shared_ptr<SvgDocument>, std::string>
     read(const std::filesystem::path& file) override {
         GError* error = nullptr;
         RsvgHandle* handle = rsvg_handle_new_from_file(file.c_str(), &error);

@@ -1,7 +1,5 @@
 #include "platform/graphics/cairo/RsvgDocument.h"
 
-#include "platform/graphics/cairo/CairoCanvas.h"
-
 namespace graphics::cairo {
 
 std::optional<Size> RsvgDocument::intrinsicSize() const {
@@ -11,12 +9,10 @@ std::optional<Size> RsvgDocument::intrinsicSize() const {
     return Size{width, height};
 }
 
-std::expected<void, std::string> RsvgDocument::render(backend::Canvas& canvas, const Rect& viewport) const {
+std::expected<void, std::string> RsvgDocument::render(cairo_t* context, const Rect& viewport) const {
     RsvgRectangle rect{viewport.minX(), viewport.minY(), viewport.width(), viewport.height()};
     GError* error = nullptr;
-    // Every canvas comes from the Cairo backend.
-    if (!rsvg_handle_render_document(m_handle.get(), static_cast<CairoCanvas&>(canvas).context(), &rect,
-                                     &error)) {
+    if (!rsvg_handle_render_document(m_handle.get(), context, &rect, &error)) {
         std::string message = error && error->message ? error->message : std::string("rendering failed");
         g_clear_error(&error);
         return std::unexpected("cannot draw SVG: " + message);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/graphics/backend/DrawingBackend.h"
 #include "platform/graphics/cairo/Handle.h"
+#include "platform/graphics/cairo/SvgDecoder.h"
 
 #include <librsvg/rsvg.h>
 
@@ -9,14 +9,14 @@ namespace graphics::cairo {
 
 using RsvgHandleHolder = Handle<RsvgHandle, detail::unrefObject<RsvgHandle>>;
 
-// An SVG document parsed by librsvg, drawn into the Cairo backend's canvases.
-class RsvgDocument final : public backend::VectorDocument {
+// An SVG document parsed by librsvg.
+class RsvgDocument final : public SvgDocument {
 public:
     explicit RsvgDocument(RsvgHandleHolder handle)
         : m_handle(std::move(handle)) {}
 
     std::optional<Size> intrinsicSize() const override;
-    std::expected<void, std::string> render(backend::Canvas& canvas, const Rect& viewport) const override;
+    std::expected<void, std::string> render(cairo_t* context, const Rect& viewport) const override;
 
 private:
     RsvgHandleHolder m_handle;

@@ -7,16 +7,30 @@
 
 #include "platform/graphics/backend/DrawingBackend.h"
 
+#include <cairo.h>
+
 namespace graphics::cairo {
+
+// A parsed document, drawn into a Cairo context: the backend hands over the
+// context of its own canvas, so nothing of the backend's types crosses into
+// the decoder's module.
+class SvgDocument {
+public:
+    virtual ~SvgDocument() = default;
+
+    // The document's own size in pixels, when it states one.
+    virtual std::optional<Size> intrinsicSize() const = 0;
+    // Draws the document fitted into the viewport, in the context's user space.
+    virtual std::expected<void, std::string> render(cairo_t* context, const Rect& viewport) const = 0;
+};
 
 class SvgDecoder {
 public:
     virtual ~SvgDecoder() = default;
 
-    virtual std::expected<std::shared_ptr<backend::VectorDocument>, std::string>
-    parse(std::string_view document) = 0;
+    virtual std::expected<std::shared_ptr<SvgDocument>, std::string> parse(std::string_view document) = 0;
     // Relative references are resolved from the file's folder.
-    virtual std::expected<std::shared_ptr<backend::VectorDocument>, std::string>
+    virtual std::expected<std::shared_ptr<SvgDocument>, std::string>
     read(const std::filesystem::path& file) = 0;
 };
 
