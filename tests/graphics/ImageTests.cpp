@@ -1,5 +1,6 @@
 #include "platform/graphics/ImageContext.h"
 #include "platform/graphics/ImageRenderer.h"
+#include "tests/support/testing/TemporaryDirectory.h"
 
 #include <filesystem>
 #include <fstream>
@@ -133,6 +134,24 @@ TEST(ImagePNG, UnreadableInputIsAnError) {
     bytes.resize(bytes.size() / 2);
     EXPECT_FALSE(Image::fromPNGData(bytes));
     EXPECT_FALSE(markedBitmap().writePNG("no-such-directory/out.png"));
+}
+
+TEST(ImagePNG, AChunkLongerThanTheDataIsRefusedBeforeItIsAllocated) {
+    // A real picture whose last chunk before the end claims 2 GB: the decoder
+    // used to reserve the 2 GB (and take seconds) before finding the data short.
+    auto bytes = markedBitmap().pngData().value();
+    const std::size_t iend = bytes.size() - 12;
+    const std::uint8_t text[] = {0x7F, 0xFF, 0xFF, 0xF0, 't', 'E', 'X', 't', 'k', 0, 'v'};
+    bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(iend), std::begin(text), std::end(text));
+    const auto decoded = Image::fromPNGData(bytes);
+    ASSERT_FALSE(decoded);
+    EXPECT_NE(decoded.error().find("ends inside a chunk"), std::string::npos) << decoded.error();
+
+    testing_support::TemporaryDirectory directory;
+    const auto file = directory.path() / "cut.png";
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<std::streamsize>(bytes.size()));
+    EXPECT_FALSE(Image::readPNG(file));
 }
 
 TEST(ImageTint, TemplateTakesTheTintColourWithItsOwnAlpha) {
