@@ -25,6 +25,22 @@ function(project_library name)
   set_property(GLOBAL APPEND PROPERTY DEWDROP_INSTALLED_LIBRARIES ${name})
 endfunction()
 
+# project_module(<name> FILE <file name> SOURCES ...) builds a backend module:
+# a shared object that a front library opens at run time from its own folder
+# (lib<file name>.so beside it, in the build tree and installed), so that no
+# program maps the heavy engine behind it before it is needed.
+function(project_module name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "FILE" "SOURCES")
+  add_library(${name} MODULE ${arg_SOURCES})
+  set_target_properties(${name} PROPERTIES
+    PREFIX "lib"
+    OUTPUT_NAME ${arg_FILE}
+    LIBRARY_OUTPUT_DIRECTORY ${CMAKE_LIBRARY_OUTPUT_DIRECTORY})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_compile_options(${name} PRIVATE ${DEWDROP_WARNINGS})
+  install(TARGETS ${name} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+endfunction()
+
 # project_test(<name> SOURCES ... LIBS ... [PROPERTIES ...] [ENVIRONMENT VAR=value ...])
 # builds one GoogleTest program and registers each of its tests with CTest.
 # Test discovery passes properties on as a flat list, so a list-valued
