@@ -1,5 +1,7 @@
 #include "platform/graphics/Utf16Text.h"
 
+#include "platform/foundation/Utf8.h"
+
 #include <algorithm>
 
 namespace graphics::Utf16Text {
@@ -13,24 +15,6 @@ bool isHighSurrogate(char16_t unit) {
 }
 bool isLowSurrogate(char16_t unit) {
     return unit >= 0xDC00 && unit <= 0xDFFF;
-}
-
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
 }
 
 void appendUtf16(std::u16string& out, char32_t c) {
@@ -93,10 +77,11 @@ Utf8Text toUtf8(std::u16string_view text) {
         char16_t unit = text[i];
         if (isHighSurrogate(unit) && i + 1 < text.size() && isLowSurrogate(text[i + 1])) {
             result.byteOffsets[i + 1] = result.bytes.size();
-            appendUtf8(result.bytes, 0x10000 + ((unit - 0xD800) << 10) + (text[i + 1] - 0xDC00));
+            foundation::appendUtf8(result.bytes, 0x10000 + ((unit - 0xD800) << 10) + (text[i + 1] - 0xDC00));
             i += 2;
         } else {
-            appendUtf8(result.bytes, isHighSurrogate(unit) || isLowSurrogate(unit) ? replacement : unit);
+            foundation::appendUtf8(result.bytes,
+                                   isHighSurrogate(unit) || isLowSurrogate(unit) ? replacement : unit);
             ++i;
         }
     }
