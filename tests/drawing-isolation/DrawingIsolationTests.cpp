@@ -1,11 +1,10 @@
 #include "platform/graphics/Image.h"
 #include "platform/widgethost/host/WidgetBundleRunner.h"
+#include "testing/MappedFiles.h"
 #include "testing/TemporaryDirectory.h"
 #include "widget/bundle/LockScreenWidgetBundle.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,13 +14,6 @@ namespace {
 // decoder is a module of its own, loaded by the first vector image.
 const char* const drawingLibraries[] = {"libcairo", "libpango", "libharfbuzz", "libgraphics_backend_cairo"};
 const char* const vectorLibraries[] = {"librsvg", "libgraphics_backend_svg"};
-
-std::string mappedFiles() {
-    std::ifstream maps("/proc/self/maps");
-    std::ostringstream text;
-    text << maps.rdbuf();
-    return text.str();
-}
 
 // Runs the extension's command line in this process, with a shared container
 // of its own (no credential: the timeline has one entry without data and
@@ -45,7 +37,7 @@ int runDewdrop(std::vector<std::string> arguments) {
 TEST(DrawingIsolation, TimelineWithoutRenderingMapsNoDrawingLibrary) {
     for (const char* kind : {"lockScreenRectangularWidget", "lockScreenCircularWidget"})
         ASSERT_EQ(runDewdrop({"timeline", "--kind", kind}), 0);
-    const std::string maps = mappedFiles();
+    const std::string maps = testing_support::mappedFiles();
     ASSERT_NE(maps.find("libplatform_graphics.so"), std::string::npos) << "the graphics front is loaded";
     for (const char* library : drawingLibraries)
         EXPECT_EQ(maps.find(library), std::string::npos) << library << " is mapped";
@@ -57,7 +49,7 @@ TEST(DrawingIsolation, RenderingTheTimelineMapsTheDrawingStack) {
     testing_support::TemporaryDirectory folder;
     const auto png = folder.path() / "rectangular.png";
     ASSERT_EQ(runDewdrop({"timeline", "--kind", "lockScreenRectangularWidget", "--render", png.string()}), 0);
-    const std::string maps = mappedFiles();
+    const std::string maps = testing_support::mappedFiles();
     for (const char* library : drawingLibraries)
         EXPECT_NE(maps.find(library), std::string::npos) << library << " is not mapped after a render";
     auto image = graphics::Image::readPNG(png);
@@ -68,7 +60,7 @@ TEST(DrawingIsolation, RenderingTheTimelineMapsTheDrawingStack) {
     for (const char* library : vectorLibraries)
         EXPECT_EQ(maps.find(library), std::string::npos) << library << " is mapped before any vector image";
     ASSERT_TRUE(graphics::Image::systemNamed("checkmark"));
-    const std::string withSymbol = mappedFiles();
+    const std::string withSymbol = testing_support::mappedFiles();
     for (const char* library : vectorLibraries)
         EXPECT_NE(withSymbol.find(library), std::string::npos) << library << " is not mapped after a symbol";
 }

@@ -1,7 +1,7 @@
 #include "platform/foundation/Fatal.h"
 #include "platform/foundation/Module.h"
+#include "testing/MappedFiles.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -51,14 +51,7 @@ TEST(Module, BesideTakesOnlyPlainFileNames) {
 }
 
 TEST(Module, ClosingUnmapsUnlessKeptForTheProcess) {
-    const auto mapped = [] {
-        std::ifstream maps("/proc/self/maps");
-        std::string line;
-        while (std::getline(maps, line))
-            if (line.find("libfoundation_test_module.so") != std::string::npos)
-                return true;
-        return false;
-    };
+    const auto mapped = [] { return testing_support::isMapped("libfoundation_test_module.so"); };
     {
         auto module = Module::openBeside(foundationLibrary(), "libfoundation_test_module.so");
         ASSERT_TRUE(module.has_value());

@@ -2,8 +2,8 @@
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/controls/nib/ClassRegistry.h"
 #include "platform/ui/runtime/SelectorTable.h"
+#include "testing/MappedFiles.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
 
 using namespace ui;
@@ -11,12 +11,7 @@ using namespace ui;
 namespace {
 
 bool moduleIsMapped() {
-    std::ifstream maps("/proc/self/maps");
-    std::string line;
-    while (std::getline(maps, line))
-        if (line.find("libui_test_module.so") != std::string::npos)
-            return true;
-    return false;
+    return testing_support::isMapped("libui_test_module.so");
 }
 
 } // namespace

@@ -1,11 +1,10 @@
+#include "testing/MappedFiles.h"
 #include "testing/TemporaryDirectory.h"
 
 #include <csignal>
 #include <dlfcn.h>
 #include <fcntl.h>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,13 +15,6 @@ namespace {
 // that only has ZelUtils loaded.
 const char* const engineLibraries[] = {"libwebkit2gtk", "libjavascriptcoregtk", "libgtk-3", "libgdk-3",
                                        "libweb_engine_webkit"};
-
-std::string readMaps(const std::string& path) {
-    std::ifstream maps(path);
-    std::ostringstream text;
-    text << maps.rdbuf();
-    return text.str();
-}
 
 void expectNoEngine(const std::string& maps) {
     ASSERT_FALSE(maps.empty());
@@ -35,7 +27,7 @@ void expectNoEngine(const std::string& maps) {
 TEST(EngineIsolation, LoadingZelUtilsMapsNoBrowserLibrary) {
     void* library = dlopen(ZELUTILS_LIBRARY, RTLD_NOW | RTLD_GLOBAL);
     ASSERT_NE(library, nullptr) << dlerror();
-    const std::string maps = readMaps("/proc/self/maps");
+    const std::string maps = testing_support::mappedFiles();
     EXPECT_NE(maps.find("libZelUtils.so"), std::string::npos);
     EXPECT_NE(maps.find("libplatform_web.so"), std::string::npos);
     expectNoEngine(maps);
@@ -67,7 +59,7 @@ TEST(EngineIsolation, StartedDewdropMapsNoBrowserLibrary) {
     const int writer = open(pipe.c_str(), O_WRONLY);
     alarm(0);
     ASSERT_GE(writer, 0) << "Dewdrop never opened the entry";
-    const std::string maps = readMaps("/proc/" + std::to_string(child) + "/maps");
+    const std::string maps = testing_support::mappedFiles(child);
     close(writer); // an empty entry: Dewdrop reports it and ends
 
     int status = 0;
