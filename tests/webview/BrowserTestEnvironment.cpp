@@ -31,6 +31,15 @@ extern "C" __attribute__((visibility("default"))) int __lsan_is_turned_off() {
     return 1;
 }
 
+// ThreadSanitizer's lock-order detector trips its own internal check on the
+// thousands of locks the uninstrumented engine and GLib take on their threads
+// and aborts the process. Races are still reported here; lock-order
+// inversions of the project's code are checked by every other test program.
+// Options given in TSAN_OPTIONS come on top of these.
+extern "C" __attribute__((visibility("default"))) const char* __tsan_default_options() {
+    return "detect_deadlocks=0";
+}
+
 namespace browser_testing {
 
 std::set<pid_t> webContentProcesses() {
