@@ -48,8 +48,9 @@ endif()
 list(TRANSFORM DEWDROP_HEADER_FOLDERS PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE header_patterns)
 list(TRANSFORM header_patterns APPEND /*.h)
 file(GLOB_RECURSE headers RELATIVE ${PROJECT_SOURCE_DIR} CONFIGURE_DEPENDS ${header_patterns})
-# The drawing backend's headers name Cairo, Pango and librsvg: only its modules include them.
-list(FILTER headers EXCLUDE REGEX "^platform/graphics/cairo/")
+# The drawing backend's headers name Cairo, Pango and librsvg, and ZelUtils'
+# ICU module's headers name ICU: only those modules include them.
+list(FILTER headers EXCLUDE REGEX "^(platform/graphics/cairo|zelutils/foundation/icu)/")
 foreach(header IN LISTS headers)
   get_filename_component(folder ${header} DIRECTORY)
   install(FILES ${header} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${DEWDROP_INCLUDE_FOLDER}/${folder})

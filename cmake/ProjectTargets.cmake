@@ -7,11 +7,28 @@ set(DEWDROP_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 # paths they are included by here.
 set(DEWDROP_INCLUDE_FOLDER zel)
 
-# project_library(<name> [SOURCES ...]) builds a shared library from the .cpp
-# files of the calling folder (recursively), with the repository root on the
-# include path, so headers are included as "platform/foundation/RunLoop.h".
+# project_library(<name> [MODULE_FOLDERS <folder> ...]) builds a shared library
+# from the .cpp files of the calling folder (recursively), with the repository
+# root on the include path, so headers are included as
+# "platform/foundation/RunLoop.h". The sources under each MODULE_FOLDERS
+# subfolder belong to the library's backend modules, not to the library.
 function(project_library name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "MODULE_FOLDERS")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(folder IN LISTS arg_MODULE_FOLDERS)
+    # Compared as a prefix, not a pattern: the checkout's own path may hold
+    # the folder's name or characters a pattern treats specially.
+    set(prefix "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/")
+    string(LENGTH "${prefix}" prefix_length)
+    set(kept)
+    foreach(source IN LISTS sources)
+      string(SUBSTRING "${source}" 0 ${prefix_length} start)
+      if(NOT start STREQUAL prefix)
+        list(APPEND kept ${source})
+      endif()
+    endforeach()
+    set(sources ${kept})
+  endforeach()
   add_library(${name} SHARED ${sources})
   target_include_directories(${name} PUBLIC
     $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>

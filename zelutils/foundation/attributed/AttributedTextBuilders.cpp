@@ -1,7 +1,6 @@
 #include "zelutils/foundation/attributed/AttributedTextBuilders.h"
 
 #include "zelutils/foundation/text/StringSearch.h"
-#include "zelutils/foundation/text/UnicodeText.h"
 
 namespace zel {
 
@@ -29,12 +28,8 @@ graphics::AttributedString underlinedPart(const graphics::AttributedString& text
     const auto found = range(characters, std::string(part));
     if (!found)
         return result;
-    const detail::UnicodeText unicode(characters);
-    const auto start = unicode.utf16Index(found->lowerBound);
-    const auto end = unicode.utf16Index(found->upperBound);
-    if (start && end)
-        result.addAttributes({.underlineStyle = graphics::UnderlineStyle::single},
-                             {std::size_t(*start), std::size_t(*end - *start)});
+    if (const auto underlined = nsRange(characters, *found))
+        result.addAttributes({.underlineStyle = graphics::UnderlineStyle::single}, *underlined);
     return result;
 }
 

@@ -1,9 +1,9 @@
 #include "zelutils/foundation/date/ElapsedTime.h"
 
-#include "zelutils/foundation/date/CalendarDifference.h"
+#include "zelutils/foundation/icu/CalendarDifference.h"
 #include "zelutils/foundation/date/CurrentLocale.h"
 #include "zelutils/foundation/date/DateComponentsFormatter.h"
-#include "zelutils/foundation/date/IcuDate.h"
+#include "zelutils/foundation/icu/IcuDate.h"
 
 #include <unicode/calendar.h>
 

@@ -1,4 +1,4 @@
-#include "zelutils/foundation/text/UnicodeText.h"
+#include "zelutils/foundation/icu/UnicodeText.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "zelutils/foundation/text/TextSearcher.h"
+#include "zelutils/foundation/icu/TextSearcher.h"
 
-#include "zelutils/foundation/text/TextKey.h"
+#include "zelutils/foundation/icu/TextKey.h"
 
 #include <algorithm>
 

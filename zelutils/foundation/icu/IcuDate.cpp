@@ -1,4 +1,4 @@
-#include "zelutils/foundation/date/IcuDate.h"
+#include "zelutils/foundation/icu/IcuDate.h"
 
 #include "platform/foundation/Calendar.h"
 

@@ -1,6 +1,6 @@
 #include "zelutils/foundation/text/LatexExplanation.h"
 
-#include "zelutils/foundation/text/UnicodeText.h"
+#include "zelutils/foundation/icu/UnicodeText.h"
 
 #include <string_view>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "zelutils/foundation/date/CalendarDifference.h"
+#include "zelutils/foundation/icu/CalendarDifference.h"
 
 namespace zel::detail {
 namespace {

@@ -1,7 +1,7 @@
 #include "zelutils/foundation/text/StringCompare.h"
 
-#include "zelutils/foundation/text/TextKey.h"
-#include "zelutils/foundation/text/UnicodeText.h"
+#include "zelutils/foundation/icu/TextKey.h"
+#include "zelutils/foundation/icu/UnicodeText.h"
 
 #include <algorithm>
 #include <string_view>

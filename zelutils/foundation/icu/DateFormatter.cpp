@@ -1,7 +1,7 @@
 #include "zelutils/foundation/date/DateFormatter.h"
 
 #include "zelutils/foundation/date/CurrentLocale.h"
-#include "zelutils/foundation/date/IcuDate.h"
+#include "zelutils/foundation/icu/IcuDate.h"
 
 #include <unicode/smpdtfmt.h>
 

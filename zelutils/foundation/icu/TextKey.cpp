@@ -1,4 +1,4 @@
-#include "zelutils/foundation/text/TextKey.h"
+#include "zelutils/foundation/icu/TextKey.h"
 
 #include <unicode/locid.h>
 #include <unicode/normalizer2.h>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "zelutils/foundation/text/CompareOptions.h"
-#include "zelutils/foundation/text/UnicodeText.h"
+#include "zelutils/foundation/icu/UnicodeText.h"
 
 #include <memory>
 #include <optional>

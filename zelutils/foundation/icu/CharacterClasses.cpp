@@ -1,6 +1,6 @@
 #include "zelutils/foundation/text/CharacterClasses.h"
 
-#include "zelutils/foundation/text/UnicodeText.h"
+#include "zelutils/foundation/icu/UnicodeText.h"
 
 #include <algorithm>
 #include <unicode/regex.h>

@@ -1,16 +1,11 @@
 #include "zelutils/foundation/text/Substrings.h"
 
-#include "zelutils/foundation/text/UnicodeText.h"
+#include "zelutils/foundation/icu/UnicodeText.h"
 
 #include <algorithm>
 #include <unicode/locid.h>
 
 namespace zel {
-
-const std::string& String::emptyString() {
-    static const std::string empty;
-    return empty;
-}
 
 std::size_t characterCount(const std::string& text) {
     return detail::UnicodeText(text).characterBoundariesUtf16().size() - 1;

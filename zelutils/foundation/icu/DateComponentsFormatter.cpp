@@ -1,6 +1,6 @@
 #include "zelutils/foundation/date/DateComponentsFormatter.h"
 
-#include "zelutils/foundation/date/CalendarDifference.h"
+#include "zelutils/foundation/icu/CalendarDifference.h"
 #include "zelutils/foundation/date/CurrentLocale.h"
 
 #include <cstdlib>

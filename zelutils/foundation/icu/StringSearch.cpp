@@ -1,7 +1,7 @@
 #include "zelutils/foundation/text/StringSearch.h"
 
-#include "zelutils/foundation/text/TextSearcher.h"
-#include "zelutils/foundation/text/UnicodeText.h"
+#include "zelutils/foundation/icu/TextSearcher.h"
+#include "zelutils/foundation/icu/UnicodeText.h"
 
 namespace zel {
 namespace {

@@ -1,6 +1,6 @@
 #include "zelutils/foundation/text/StringRegex.h"
 
-#include "zelutils/foundation/text/UnicodeText.h"
+#include "zelutils/foundation/icu/UnicodeText.h"
 
 #include <memory>
 #include <unicode/regex.h>
