@@ -25,7 +25,9 @@ public:
     static Calendar inTimeZone(std::string zoneId);
 
     // Local midnight that begins the day holding `date`. Where a zone skips
-    // midnight, the first moment of that day.
+    // midnight, the first moment of that day; where it repeats midnight (clocks
+    // back from 01:00 to 00:00), the later midnight, as ICU resolves a repeated
+    // time: within the first pass of that hour the answer follows `date`.
     Date startOfDay(Date date) const;
 
     // `date` moved by `days` calendar days, keeping the local time of day

@@ -13,8 +13,8 @@ using Seconds = std::chrono::seconds;
 constexpr std::int64_t secondsPerDay = 24 * 60 * 60;
 constexpr std::int64_t secondsPerHour = 60 * 60;
 
-// No zone is, or ever was, more than this far from UTC: the local day of an
-// instant lies within this distance of it.
+// Well beyond any offset a zone has had from UTC (under 16 hours): the instant
+// at which a local clock reads a given time lies within this distance of it.
 constexpr std::int64_t widestOffset = 26 * secondsPerHour;
 
 // Offset from UTC in force at `instant`; none where the C library cannot

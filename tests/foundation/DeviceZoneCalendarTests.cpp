@@ -133,3 +133,49 @@ TEST(DeviceZoneCalendar, AnswersAsTheCalendarFixedToTheSameZone) {
 }
 
 } // namespace
+
+namespace {
+
+Date utc(int year, unsigned month, unsigned day, int hour, int minute = 0) {
+    return sys_days(std::chrono::year(year) / month / day) + hours(hour) + minutes(minute);
+}
+
+struct ResolutionCase {
+    const char* what;
+    const char* zone;
+    Date date;
+    Date expectedStartOfDay;
+    Date expectedNextDay;
+};
+
+} // namespace
+
+// What both calendars answer where the local clock skips or repeats midnight
+// or a whole day; the sweep above shows they agree everywhere else too.
+TEST(DeviceZoneCalendar, ResolvesSkippedAndRepeatedMidnights) {
+    const ResolutionCase cases[] = {
+        // 00:00 -03 became 01:00 -02: the day begins at 01:00, and a day
+        // later is 01:00 again, not midnight.
+        {"skipped midnight", "America/Sao_Paulo", utc(2018, 11, 4, 15), utc(2018, 11, 4, 3),
+         utc(2018, 11, 5, 3)},
+        // 01:00 CDT went back to 00:00 CST: midnight came twice, and the
+        // later one counts, even within the first pass of that hour.
+        {"repeated midnight", "America/Havana", utc(2014, 11, 2, 12), utc(2014, 11, 2, 5),
+         utc(2014, 11, 3, 5)},
+        {"first pass of a repeated midnight", "America/Havana", utc(2014, 11, 2, 4, 30), utc(2014, 11, 2, 5),
+         utc(2014, 11, 3, 5)},
+        // 29 December 2011 was followed by the 31st.
+        {"day after a skipped day", "Pacific/Apia", utc(2011, 12, 30, 22), utc(2011, 12, 30, 10),
+         utc(2011, 12, 31, 10)},
+        {"day before a skipped day", "Pacific/Apia", utc(2011, 12, 29, 22), utc(2011, 12, 29, 10),
+         utc(2011, 12, 30, 10)},
+    };
+    for (const auto& c : cases) {
+        const ScopedProcessZone zone(c.zone);
+        for (const auto& calendar : {Calendar::autoupdatingCurrent(), Calendar::inTimeZone(c.zone)}) {
+            const Date start = calendar.startOfDay(c.date);
+            EXPECT_EQ(start, c.expectedStartOfDay) << c.what;
+            EXPECT_EQ(calendar.addingDays(1, start), c.expectedNextDay) << c.what;
+        }
+    }
+}
