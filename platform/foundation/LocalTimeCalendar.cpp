@@ -167,7 +167,7 @@ std::optional<Date> LocalTimeCalendar::addingDays(int days, Date date) {
     const std::int64_t difference = *startOffset - *movedOffset;
     // Truncating remainder: a shift keeps the sign of the difference.
     const std::int64_t shift = difference % secondsPerDay;
-    std::int64_t shifted = moved + shift;
+    const std::int64_t shifted = moved + shift;
     if (shift != 0) {
         const auto shiftedTimeOfDay = secondOfLocalDay(shifted);
         if (!shiftedTimeOfDay)
