@@ -1,5 +1,6 @@
 #include "platform/foundation/Calendar.h"
 
+#include "platform/foundation/LocalTimeCalendar.h"
 #include "platform/foundation/Module.h"
 #include "platform/foundation/icu/CalendarInterface.h"
 
@@ -10,8 +11,9 @@ namespace foundation {
 namespace {
 
 // ICU's calendar lives in a module beside this library, opened by the first
-// calculation: most programs on the foundation never need a calendar, and
-// ICU is among the heaviest libraries to map and relocate.
+// calculation in a fixed zone (or the first look-up of a zone's name): ICU is
+// among the heaviest libraries to map and relocate, and the device's own zone
+// needs only the C library.
 // None when the module is missing or of another interface version.
 const PlatformCalendarBackend* loadCalendarEngine() {
     static const int anchor = 0;
@@ -59,6 +61,8 @@ Calendar Calendar::inTimeZone(std::string zoneId) {
 }
 
 Date Calendar::startOfDay(Date date) const {
+    if (!m_fixedZone)
+        return LocalTimeCalendar::startOfDay(date).value_or(date);
     const auto* engine = calendarEngine();
     double midnight = 0;
     if (!engine || engine->startOfDay(zoneArgument(m_fixedZone), millisecondsOf(date), &midnight) != 0)
@@ -67,6 +71,8 @@ Date Calendar::startOfDay(Date date) const {
 }
 
 std::optional<Date> Calendar::addingDays(int days, Date date) const {
+    if (!m_fixedZone)
+        return LocalTimeCalendar::addingDays(days, date);
     const auto* engine = calendarEngine();
     double moved = 0;
     if (!engine || engine->addingDays(zoneArgument(m_fixedZone), days, millisecondsOf(date), &moved) != 0)

@@ -1,6 +1,6 @@
 #include "widget/strings/LockWidgetStrings.h"
 
-#include <unicode/unistr.h>
+#include "platform/foundation/TextCase.h"
 
 namespace dewdrop {
 
@@ -81,12 +81,7 @@ std::string LockWidgetStrings::count(std::int64_t number) {
 }
 
 std::string capitalized(const std::string& text) {
-    // ICU's title casing: words by the word break rules of the default locale.
-    icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(text);
-    unicode.toTitle(nullptr);
-    std::string result;
-    unicode.toUTF8String(result);
-    return result;
+    return foundation::capitalized(text);
 }
 
 } // namespace dewdrop
