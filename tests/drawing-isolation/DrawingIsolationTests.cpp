@@ -14,6 +14,15 @@ namespace {
 // decoder is a module of its own, loaded by the first vector image.
 const char* const drawingLibraries[] = {"libcairo", "libpango", "libharfbuzz", "libgraphics_backend_cairo"};
 const char* const vectorLibraries[] = {"librsvg", "libgraphics_backend_svg"};
+// ICU with the two modules that open it: the widget's commands need none of
+// it (the device's calendar is the C library's, text case is GLib's), although
+// the program loads ZelUtils.
+const char* const icuLibraries[] = {"libicuuc", "libicui18n", "libfoundation_calendar_icu", "libzelutils_icu"};
+
+void expectNoIcu(const std::string& maps) {
+    for (const char* library : icuLibraries)
+        EXPECT_EQ(maps.find(library), std::string::npos) << library << " is mapped";
+}
 
 // Runs the extension's command line in this process, with a shared container
 // of its own (no credential: the timeline has one entry without data and
@@ -43,6 +52,8 @@ TEST(DrawingIsolation, TimelineWithoutRenderingMapsNoDrawingLibrary) {
         EXPECT_EQ(maps.find(library), std::string::npos) << library << " is mapped";
     for (const char* library : vectorLibraries)
         EXPECT_EQ(maps.find(library), std::string::npos) << library << " is mapped";
+    EXPECT_NE(maps.find("libZelUtils.so"), std::string::npos) << "the program loads ZelUtils";
+    expectNoIcu(maps);
 }
 
 TEST(DrawingIsolation, RenderingTheTimelineMapsTheDrawingStack) {
@@ -55,6 +66,7 @@ TEST(DrawingIsolation, RenderingTheTimelineMapsTheDrawingStack) {
     auto image = graphics::Image::readPNG(png);
     ASSERT_TRUE(image) << image.error();
     EXPECT_GT(image->pixelWidth(), 0);
+    expectNoIcu(maps);
 
     // This bundle has no vector assets: the SVG decoder comes with the first symbol image.
     for (const char* library : vectorLibraries)
