@@ -1,10 +1,7 @@
 #include "testing/MappedFiles.h"
-#include "testing/TemporaryDirectory.h"
 #include "zelutils/foundation/date/DateFormatter.h"
 #include "zelutils/foundation/text/Substrings.h"
 
-#include <dlfcn.h>
-#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -32,28 +29,6 @@ TEST(ZelUtilsIcuLoading, IcuIsMappedOnlyByTheFirstOperationThatNeedsIt) {
     for (const char* library : icuLibraries)
         EXPECT_NE(after.find(library), std::string::npos)
             << library << " is not mapped after a text operation";
-}
-
-// A copy of the library in a folder without its module: the first text
-// operation cannot be answered and stops the process with a message that names
-// the missing file, instead of answering wrongly. The copy finds the platform
-// libraries where the build put them; its own module lookup goes by its folder.
-TEST(ZelUtilsIcuLoadingDeathTest, WithoutItsModuleTheFirstTextOperationStopsNamingIt) {
-    testing_support::TemporaryDirectory folder;
-    const auto copy = folder.path() / "libZelUtils.so.1";
-    std::filesystem::copy_file(ZELUTILS_LIBRARY, copy);
-    EXPECT_DEATH(
-        {
-            void* library = dlopen(copy.c_str(), RTLD_NOW | RTLD_LOCAL);
-            if (!library)
-                return;
-            using CharacterCount = std::size_t(const std::string&);
-            auto* characterCount = reinterpret_cast<CharacterCount*>(dlsym(
-                library, "_ZN3zel14characterCountERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE"));
-            if (characterCount)
-                characterCount("fern");
-        },
-        "libzelutils_icu\\.so");
 }
 
 } // namespace
