@@ -1,8 +1,10 @@
 #include "ProcessRun.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -70,6 +72,51 @@ std::vector<std::string> curlFetch(const std::string& caFile, const std::string&
             "-H",
             "Authorization: Bearer " + token,
             url};
+}
+
+std::vector<double> curlReusedConnectionTransfers(std::vector<std::string> fetch, int count) {
+    const std::string url = fetch.back();
+    for (int index = 1; index < count; ++index)
+        fetch.insert(fetch.end(), {"-o", "/dev/null", url});
+    fetch.insert(fetch.end(), {"-w", "%{time_total}\\n"});
+    std::vector<char*> argv;
+    for (auto& argument : fetch)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    int times[2];
+    if (pipe2(times, O_CLOEXEC) != 0)
+        return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, times[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(times[1]);
+    std::string output;
+    if (spawned == 0) {
+        char buffer[4096];
+        for (ssize_t got; (got = read(times[0], buffer, sizeof buffer)) != 0;) {
+            if (got > 0)
+                output.append(buffer, static_cast<std::size_t>(got));
+            else if (errno != EINTR)
+                break;
+        }
+    }
+    close(times[0]);
+    int status = 0;
+    if (spawned != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return {};
+
+    std::vector<double> milliseconds;
+    for (std::size_t start = 0, end; (end = output.find('\n', start)) != std::string::npos; start = end + 1)
+        milliseconds.push_back(std::strtod(output.c_str() + start, nullptr) * 1000.0);
+    if (milliseconds.size() != static_cast<std::size_t>(count))
+        return {};
+    milliseconds.erase(milliseconds.begin());
+    return milliseconds;
 }
 
 int compareSideBySide(const std::string& ourName, const std::vector<std::string>& ours,

@@ -32,6 +32,12 @@ std::vector<std::string> curlFetch(const std::string& caFile, const std::string&
 // times side by side in alternating order and prints the median wall times,
 // the median of the per-pair ratios and both peak RSS figures. Returns the
 // process exit status: 0, or 1 when the warm-up or every pair failed.
+// One curl process fetching the URL of `fetch` (a curlFetch command line) `count`
+// times over one kept-alive connection: the time of each transfer in
+// milliseconds, as curl measures it (`-w '%{time_total}'`), the first one
+// (which pays the connection and the handshake) left out. Empty when curl fails.
+std::vector<double> curlReusedConnectionTransfers(std::vector<std::string> fetch, int count);
+
 int compareSideBySide(const std::string& ourName, const std::vector<std::string>& ours,
                       const std::vector<std::string>& theirs, int pairs);
 

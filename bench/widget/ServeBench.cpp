@@ -3,7 +3,9 @@
 // URL from the same loopback HTTPS server with the same trust anchor, in
 // alternating order. Two requests are measured: `timeline` (the fetch, what
 // curl does) and `timeline` with `render` (fetch, layout, draw, PNG). Prints
-// the median times and the median ratio of the pairs for each.
+// the median times and the median ratio of the pairs for each. Before them, the
+// warm `timeline` request is set beside a transfer of one curl process that
+// keeps its connection, which is the same network and TLS work.
 //
 //     widget_serve_bench [pairs]      (default 30)
 
@@ -159,6 +161,38 @@ int compare(ServeProcess& serve, const std::string& name, const std::string& req
     return 0;
 }
 
+// A warm request (the pinned connection already open) against what the
+// network part of it costs curl: one curl process fetching the URL many times
+// over one kept-alive connection. Rounds alternate the two so that a change in
+// the machine's load falls on both.
+int compareWithReusedConnection(ServeProcess& serve, const std::string& request,
+                                const std::vector<std::string>& curl, int transfers) {
+    constexpr int rounds = 5;
+    std::vector<double> ours, theirs;
+    for (int round = 0; round < rounds; ++round) {
+        for (int index = 0; index < transfers; ++index) {
+            const auto start = std::chrono::steady_clock::now();
+            if (!serve.ask(request)) {
+                std::fprintf(stderr, "Dewdrop serve gave no timeline\n");
+                return 1;
+            }
+            ours.push_back(millisecondsSince(start));
+        }
+        const auto reused = bench::curlReusedConnectionTransfers(curl, transfers + 1);
+        if (reused.empty()) {
+            std::fprintf(stderr, "curl failed on a reused connection\n");
+            return 1;
+        }
+        theirs.insert(theirs.end(), reused.begin(), reused.end());
+    }
+    std::printf("warm timeline: %zu requests against %zu transfers on one curl connection\n", ours.size(),
+                theirs.size());
+    std::printf("  request to Dewdrop serve: median %.3f ms\n", bench::median(ours));
+    std::printf("  curl, reused connection:  median %.3f ms\n", bench::median(theirs));
+    std::printf("  ratio (medians):          %.2f\n", bench::median(ours) / bench::median(theirs));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -186,12 +220,14 @@ int main(int argc, char** argv) {
     const std::string rendered =
         R"({"id":2,"command":"timeline","kind":"lockScreenRectangularWidget","render":")" +
         (extension->root() / "widget.png").string() + "\"}";
-    int status = compare(*serve, "timeline", timeline, curl, pairs);
+    int status = compareWithReusedConnection(*serve, timeline, curl, 10 * pairs);
+    if (status == 0)
+        status = compare(*serve, "timeline", timeline, curl, pairs);
     if (status == 0)
         status = compare(*serve, "timeline with render", rendered, curl, pairs);
     // Grows with the first render (the drawing stack and the assets), then
     // stays: requests keep nothing.
-    std::printf("peak RSS of Dewdrop serve after %d requests: %.1f MB\n", 2 * pairs + 7,
+    std::printf("peak RSS of Dewdrop serve after %d requests: %.1f MB\n", 52 * pairs + 7,
                 serve->peakMegabytes());
     if (!serve->finish()) {
         std::fprintf(stderr, "Dewdrop serve did not end with status 0\n");
