@@ -68,8 +68,12 @@ void BitmapContext::drawImage(const Image& image, const Rect& rect) {
     m_canvas->drawPixels(image.bitmap(), exact ? backend::Filter::nearest : backend::Filter::good);
 }
 
-std::optional<Image> BitmapContext::makeImage() const {
+std::optional<Image> BitmapContext::makeImage() const& {
     return Image::fromPixels(m_canvas->pixels(), 1);
+}
+
+std::optional<Image> BitmapContext::makeImage() && {
+    return Image::fromPixels(m_canvas->takePixels(), 1);
 }
 
 } // namespace graphics

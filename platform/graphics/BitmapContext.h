@@ -43,7 +43,10 @@ public:
 
     // The pixels drawn so far as an upright image of scale 1; none when the
     // bitmap cannot be copied.
-    std::optional<Image> makeImage() const;
+    std::optional<Image> makeImage() const&;
+    // The same without a copy, when the context is done with:
+    // `std::move(*canvas).makeImage()`.
+    std::optional<Image> makeImage() &&;
 
 private:
     BitmapContext(std::shared_ptr<backend::ImageCanvas> canvas, int width, int height);

@@ -92,7 +92,7 @@ Image Image::withTintColor(const Color& color, RenderingMode mode) const {
     if (!canvas)
         return withRenderingMode(mode);
     canvas->maskColor(color, m_bitmap, {0, 0});
-    return Image(std::make_shared<const PixelBuffer>(canvas->pixels()), m_scale, m_orientation, mode);
+    return Image(std::make_shared<const PixelBuffer>(canvas->takePixels()), m_scale, m_orientation, mode);
 }
 
 Image Image::upright() const {
@@ -104,7 +104,7 @@ Image Image::upright() const {
         return *this;
     canvas->context().setBlendMode(BlendMode::copy);
     draw(canvas->context(), Rect{{0, 0}, points});
-    return canvas->makeImage().withRenderingMode(m_renderingMode);
+    return std::move(*canvas).makeImage().withRenderingMode(m_renderingMode);
 }
 
 void Image::draw(GraphicsContext& context, const Rect& rect) const {

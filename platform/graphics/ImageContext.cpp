@@ -39,8 +39,12 @@ std::optional<ImageContext> ImageContext::create(Size size, double scale, bool o
     return context;
 }
 
-Image ImageContext::makeImage() const {
+Image ImageContext::makeImage() const& {
     return *Image::fromPixels(m_canvas->pixels(), m_scale);
+}
+
+Image ImageContext::makeImage() && {
+    return *Image::fromPixels(m_canvas->takePixels(), m_scale);
 }
 
 } // namespace graphics

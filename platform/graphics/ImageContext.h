@@ -34,7 +34,10 @@ public:
     double scale() const { return m_scale; }
 
     // A copy of the pixels drawn so far.
-    Image makeImage() const;
+    Image makeImage() const&;
+    // The pixels drawn, handed to the image without a copy, when the context
+    // is done with: `std::move(*canvas).makeImage()`.
+    Image makeImage() &&;
 
 private:
     ImageContext(std::shared_ptr<backend::ImageCanvas> canvas, Size size, double scale);

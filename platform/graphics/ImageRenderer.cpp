@@ -17,7 +17,7 @@ Image ImageRenderer::image(const std::function<void(GraphicsContext&)>& actions)
         return *Image::fromPixels(*PixelBuffer::create(0, 0), std::isfinite(scale) ? scale : 1);
     }
     actions(canvas->context());
-    return canvas->makeImage();
+    return std::move(*canvas).makeImage();
 }
 
 } // namespace graphics

@@ -22,7 +22,7 @@ std::expected<Image, std::string> Image::fromSVGData(std::string_view document, 
         return std::unexpected(std::string("invalid image size or scale"));
     if (auto drawn = vector->render(canvas->context(), Rect{{0, 0}, *size}); !drawn)
         return std::unexpected(drawn.error());
-    return canvas->makeImage();
+    return std::move(*canvas).makeImage();
 }
 
 std::expected<Image, std::string> Image::readSVG(const std::filesystem::path& file, std::optional<Size> size,

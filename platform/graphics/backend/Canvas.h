@@ -78,6 +78,9 @@ class ImageCanvas : public Canvas {
 public:
     // A copy of the pixels drawn so far.
     virtual PixelBuffer pixels() const = 0;
+    // The pixels drawn, handed over without a copy; the canvas has none after
+    // it and draws nothing more.
+    virtual PixelBuffer takePixels() = 0;
 };
 
 // Drawing kept as commands, replayed at any transform.

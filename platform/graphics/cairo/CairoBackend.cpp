@@ -42,10 +42,15 @@ wrapped(std::expected<std::shared_ptr<SvgDocument>, std::string> document) {
 } // namespace
 
 std::shared_ptr<backend::ImageCanvas> CairoBackend::createImageCanvas(int width, int height) {
-    CairoSurfaceHandle surface{cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)};
-    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
+    // The canvas draws into a buffer of its own, so that an image made of it
+    // when drawing ends can take the pixels instead of copying them.
+    auto pixels = PixelBuffer::create(width, height);
+    if (!pixels)
         return nullptr;
-    return std::make_shared<CairoCanvas>(CairoContextHandle{cairo_create(surface.get())});
+    auto canvas = std::make_shared<CairoCanvas>(std::move(*pixels));
+    if (cairo_status(canvas->context()) != CAIRO_STATUS_SUCCESS)
+        return nullptr;
+    return canvas;
 }
 
 std::shared_ptr<backend::Recording> CairoBackend::createRecording() {

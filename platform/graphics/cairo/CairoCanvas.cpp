@@ -23,6 +23,15 @@ CairoCanvas::CairoCanvas(CairoContextHandle context)
 CairoCanvas::CairoCanvas(cairo_t* context)
     : m_context(cairo_reference(context)) {}
 
+CairoCanvas::CairoCanvas(PixelBuffer pixels)
+    : m_pixels(std::move(pixels)) {
+    // The context draws into the buffer in place: the two layouts are the same.
+    CairoSurfaceHandle surface{cairo_image_surface_create_for_data(
+        m_pixels->bytes().data(), CAIRO_FORMAT_ARGB32, m_pixels->width(), m_pixels->height(),
+        static_cast<int>(m_pixels->stride()))};
+    m_context.reset(cairo_create(surface.get()));
+}
+
 void CairoCanvas::save() {
     cairo_save(context());
 }
@@ -192,6 +201,17 @@ PixelBuffer CairoCanvas::pixels() const {
     if (auto copied = copyPixels(cairo_get_target(context())))
         return std::move(*copied);
     return *PixelBuffer::create(0, 0);
+}
+
+PixelBuffer CairoCanvas::takePixels() {
+    cairo_surface_flush(cairo_get_target(context()));
+    PixelBuffer taken = m_pixels ? std::move(*m_pixels) : pixels();
+    m_pixels.reset();
+    // The old surface points into the buffer that leaves: drawing from now on
+    // goes into an empty surface, never into the pixels of the image made of them.
+    CairoSurfaceHandle empty{cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 0, 0)};
+    m_context.reset(cairo_create(empty.get()));
+    return taken;
 }
 
 } // namespace graphics::cairo

@@ -3,6 +3,8 @@
 #include "platform/graphics/backend/Canvas.h"
 #include "platform/graphics/cairo/Handle.h"
 
+#include <optional>
+
 namespace graphics::cairo {
 
 // A Cairo context as the front's canvas. Drawing into an image surface it can
@@ -13,6 +15,8 @@ public:
     explicit CairoCanvas(CairoContextHandle context);
     // Takes a reference of its own to the context.
     explicit CairoCanvas(cairo_t* context);
+    // Draws into the buffer's own pixels, which takePixels() hands back.
+    explicit CairoCanvas(PixelBuffer pixels);
 
     cairo_t* context() const { return m_context.get(); }
 
@@ -46,9 +50,12 @@ public:
     void paintRecording(const backend::Recording& recording) override;
 
     PixelBuffer pixels() const override;
+    PixelBuffer takePixels() override;
 
 private:
     CairoContextHandle m_context;
+    // The bitmap the context draws into, when the canvas owns it.
+    std::optional<PixelBuffer> m_pixels;
 };
 
 } // namespace graphics::cairo

@@ -72,7 +72,7 @@ std::optional<graphics::Image> filledPixel(const graphics::Color& color) {
     if (!canvas)
         return std::nullopt;
     canvas->context().fill(graphics::Rect{0, 0, 1, 1}, color);
-    return canvas->makeImage();
+    return std::move(*canvas).makeImage();
 }
 
 } // namespace
@@ -89,7 +89,7 @@ std::optional<graphics::Image> roundImage(const graphics::Image& image, const gr
         canvas->context().clip(graphics::Path::roundedRect(target, radius));
         image.draw(canvas->context(), target);
     }
-    return canvas->makeImage();
+    return std::move(*canvas).makeImage();
 }
 
 std::optional<graphics::Image> fixedOrientation(const graphics::Image& image) {
@@ -107,7 +107,7 @@ std::optional<graphics::Image> fixedOrientation(const graphics::Image& image) {
     const bool turned = graphics::swapsAxes(orientation);
     canvas->drawImage(image, turned ? graphics::Rect{0, 0, size.height, size.width}
                                     : graphics::Rect{0, 0, size.width, size.height});
-    auto upright = canvas->makeImage();
+    auto upright = std::move(*canvas).makeImage();
     if (!upright)
         return std::nullopt;
     return upright->withOrientation(ImageOrientation::up);
@@ -121,7 +121,7 @@ std::optional<graphics::Image> imageResized(const graphics::Image& image, graphi
     if (!canvas)
         return std::nullopt;
     image.draw(canvas->context(), graphics::Rect{0, 0, to.width, to.height});
-    return canvas->makeImage();
+    return std::move(*canvas).makeImage();
 }
 
 std::optional<graphics::Image> image(const graphics::Color& color) {
