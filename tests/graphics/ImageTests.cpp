@@ -1,7 +1,9 @@
+#include "platform/graphics/BitmapContext.h"
 #include "platform/graphics/ImageContext.h"
 #include "platform/graphics/ImageRenderer.h"
 #include "tests/support/testing/TemporaryDirectory.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -115,6 +117,62 @@ TEST(ImagePNG, RoundTripKeepsPixelsScaleAndTransparency) {
     expectColor(decoded->pixelColor(4, 2), Color::systemGreen());
 }
 
+namespace {
+
+// Every straight colour a translucent pixel can hold (each alpha with each
+// premultiplied component up to it), laid out once per pixel or in runs of
+// `run` equal pixels, as flat interface art has them.
+PixelBuffer everyTranslucentPixel(int run) {
+    auto pixels = *PixelBuffer::create(256 * run, 256);
+    for (int alpha = 0; alpha < 256; ++alpha) {
+        for (int x = 0; x < 256 * run; ++x) {
+            const std::uint32_t c = std::uint32_t(std::min(x / run, alpha));
+            const std::uint32_t a = std::uint32_t(alpha);
+            pixels.setPixel(x, alpha, a << 24 | c << 16 | (c * 7) % (a + 1) << 8 | (a - c));
+        }
+    }
+    return pixels;
+}
+
+std::uint64_t fnv1a(std::span<const std::uint8_t> bytes) {
+    std::uint64_t hash = 0xcbf29ce484222325;
+    for (std::uint8_t byte : bytes)
+        hash = (hash ^ byte) * 0x100000001b3;
+    return hash;
+}
+
+} // namespace
+
+// Whatever settings write a picture, it reads back as the pixels PNG files of
+// this library always read back as: opaque pixels exactly, translucent ones
+// as the straight colours 8 bits hold (the hashes were taken of the pixels
+// read back from files of the earlier writer).
+TEST(ImagePNG, ThePixelsReadBackAreTheSameWhateverTheContent) {
+    const struct {
+        int run;
+        std::uint64_t readBack;
+    } translucent[] = {{1, 0x16a34363d1a51b0e}, {4, 0x622685554cccef6d}};
+    for (const auto& c : translucent) {
+        auto bytes = Image::fromPixels(everyTranslucentPixel(c.run))->pngData();
+        ASSERT_TRUE(bytes);
+        auto read = Image::fromPNGData(*bytes);
+        ASSERT_TRUE(read) << read.error();
+        EXPECT_EQ(fnv1a(read->bitmap()->bytes()), c.readBack) << "runs of " << c.run;
+    }
+
+    for (int run : {1, 4}) {
+        PixelBuffer opaque = everyTranslucentPixel(run);
+        for (int y = 0; y < opaque.height(); ++y)
+            for (int x = 0; x < opaque.width(); ++x)
+                opaque.setPixel(x, y, opaque.pixel(x, y) | 0xff000000);
+        auto bytes = Image::fromPixels(opaque)->pngData();
+        ASSERT_TRUE(bytes);
+        auto read = Image::fromPNGData(*bytes);
+        ASSERT_TRUE(read) << read.error();
+        EXPECT_TRUE(std::ranges::equal(read->bitmap()->bytes(), opaque.bytes())) << "runs of " << run;
+    }
+}
+
 TEST(ImagePNG, WritesTheUprightPicture) {
     auto bytes = markedBitmap().withOrientation(ImageOrientation::right).pngData();
     ASSERT_TRUE(bytes);
@@ -216,6 +274,28 @@ TEST(ImageContext, DrawsInPointsAndSnapshotsAreIndependent) {
     auto opaque = ImageContext::create({1, 1}, 1, true);
     ASSERT_TRUE(opaque);
     expectColor(opaque->makeImage().pixelColor(0, 0), Color::black());
+}
+
+// A context that is done with hands its pixels to the image; whatever is drawn
+// into it afterwards must not reach that image, and a second image is empty.
+TEST(ImageContext, AnImageThatTookThePixelsKeepsThemWhateverIsDrawnAfter) {
+    auto canvas = ImageContext::create({2, 1}, 1);
+    ASSERT_TRUE(canvas);
+    canvas->context().fill(Rect{0, 0, 1, 1}, Color::red());
+    Image taken = std::move(*canvas).makeImage();
+    canvas->context().fill(Rect{0, 0, 2, 1}, Color::green());
+    expectColor(taken.pixelColor(0, 0), Color::red());
+    expectColor(taken.pixelColor(1, 0), Color::clear());
+    EXPECT_EQ(taken.size(), (Size{2, 1}));
+    EXPECT_EQ(canvas->makeImage().pixelWidth(), 0);
+
+    auto bitmap = BitmapContext::create(1, 2);
+    ASSERT_TRUE(bitmap);
+    bitmap->drawImage(taken, {0, 0, 1, 2});
+    auto fromBitmap = std::move(*bitmap).makeImage();
+    ASSERT_TRUE(fromBitmap);
+    bitmap->drawImage(taken.withTintColor(Color::blue()), {0, 0, 1, 2});
+    expectColor(fromBitmap->pixelColor(0, 0), Color::red());
 }
 
 TEST(LinearGradient, ColoursBetweenStopsAndWhereItIsDrawn) {

@@ -8,6 +8,7 @@
 #include "platform/graphics/cairo/PangoLaidOutText.h"
 #include "platform/graphics/cairo/PlainTextMeasure.h"
 #include "platform/graphics/cairo/PngCodec.h"
+#include "platform/graphics/cairo/PngEncoder.h"
 #include "platform/graphics/cairo/SvgDecoder.h"
 
 #include <cstring>

@@ -2,6 +2,7 @@
 
 #include "platform/graphics/cairo/Handle.h"
 #include "platform/graphics/cairo/PixelSurface.h"
+#include "platform/graphics/cairo/PngEncoder.h"
 
 #include <cstring>
 #include <fstream>
@@ -22,12 +23,6 @@ cairo_status_t readBytes(void* closure, unsigned char* out, unsigned int length)
         return CAIRO_STATUS_READ_ERROR;
     std::memcpy(out, reader->data.data() + reader->offset, length);
     reader->offset += length;
-    return CAIRO_STATUS_SUCCESS;
-}
-
-cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
-    auto* bytes = static_cast<std::vector<std::uint8_t>*>(closure);
-    bytes->insert(bytes->end(), data, data + length);
     return CAIRO_STATUS_SUCCESS;
 }
 
@@ -64,13 +59,6 @@ bool chunksFitTheData(std::span<const std::uint8_t> data) {
     return false;
 }
 
-// Cairo only reads the pixels it is given to write.
-CairoSurfaceHandle readOnlySurface(const PixelBuffer& pixels) {
-    return CairoSurfaceHandle{cairo_image_surface_create_for_data(
-        const_cast<std::uint8_t*>(pixels.bytes().data()), CAIRO_FORMAT_ARGB32, pixels.width(),
-        pixels.height(), static_cast<int>(pixels.stride()))};
-}
-
 } // namespace
 
 std::expected<PixelBuffer, std::string> decodePNG(std::span<const std::uint8_t> data) {
@@ -89,20 +77,15 @@ std::expected<PixelBuffer, std::string> readPNG(const std::filesystem::path& fil
     return decodePNG(bytes);
 }
 
-std::expected<std::vector<std::uint8_t>, std::string> encodePNG(const PixelBuffer& pixels) {
-    CairoSurfaceHandle surface = readOnlySurface(pixels);
-    std::vector<std::uint8_t> bytes;
-    if (cairo_status_t status = cairo_surface_write_to_png_stream(surface.get(), appendBytes, &bytes);
-        status != CAIRO_STATUS_SUCCESS)
-        return std::unexpected(std::string("cannot encode PNG: ") + cairo_status_to_string(status));
-    return bytes;
-}
-
 std::expected<void, std::string> writePNG(const PixelBuffer& pixels, const std::filesystem::path& file) {
-    CairoSurfaceHandle surface = readOnlySurface(pixels);
-    if (cairo_status_t status = cairo_surface_write_to_png(surface.get(), file.c_str());
-        status != CAIRO_STATUS_SUCCESS)
-        return std::unexpected("cannot write " + file.string() + ": " + cairo_status_to_string(status));
+    auto bytes = encodePNG(pixels);
+    if (!bytes)
+        return std::unexpected("cannot write " + file.string() + ": " + bytes.error());
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
+    out.close();
+    if (!out)
+        return std::unexpected("cannot write " + file.string());
     return {};
 }
 
