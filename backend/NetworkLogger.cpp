@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::string_view emptyResponse = "Empty Response";
 
-std::string bodyText(const std::optional<std::string>& data) {
+std::string bodyText(const std::optional<std::string_view>& data) {
     if (!data)
         return std::string(emptyResponse);
     return NetworkLogger::prettyPrintedJSON(*data).value_or(std::string(emptyResponse));
@@ -106,24 +106,34 @@ const foundation::Logger& NetworkLogger::osLog() {
     return *m_osLog;
 }
 
+// Each entry is built only when the log is read: the request's description
+// reads the credential again to mask it, and pretty-printing parses the body.
 void NetworkLogger::logRequest(const Endpoint& endpoint) {
+    if (!osLog().isEnabled(foundation::LogType::defaultType))
+        return;
     osLog().log(foundation::LogType::defaultType, "\n\n🚀REQUEST: %{PUBLIC}@",
                 {bounded(endpoint.description())});
 }
 
 void NetworkLogger::logResponse(const ResponseLogging& response) {
     if (const auto* success = std::get_if<ResponseLogging::Success>(&response.value())) {
+        if (!osLog().isEnabled(foundation::LogType::defaultType))
+            return;
         osLog().log(foundation::LogType::defaultType, "\n\n📩 RESPONSE [SUCCESS] %{PUBLIC}@\n%{PUBLIC}@",
                     {bounded(success->endpoint.get().url().value_or("")), bodyText(success->data)});
         return;
     }
     const auto& failure = std::get<ResponseLogging::Failure>(response.value());
+    if (!osLog().isEnabled(foundation::LogType::error))
+        return;
     osLog().log(foundation::LogType::error, "\n\n🆘 RESPONSE [FAILURE] %{PUBLIC}@\n%{PUBLIC}@\n%{PUBLIC}@",
                 {bounded(failure.endpoint.get().url().value_or("")), bounded(failure.reason),
                  bodyText(failure.data)});
 }
 
 void NetworkLogger::logCurlCommand(const net::UrlRequest& request) {
+    if (!osLog().isEnabled(foundation::LogType::defaultType))
+        return;
     osLog().log(foundation::LogType::defaultType, "\n\n💫Curl String:\n\n %{PUBLIC}@ \n",
                 {bounded(curlCommand(request))});
 }

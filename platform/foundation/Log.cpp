@@ -6,8 +6,10 @@
 #include <mutex>
 #include <optional>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/uio.h>
 #include <syslog.h>
+#include <unistd.h>
 // For the declarations only: the library is opened at run time (journal()).
 #define SD_JOURNAL_SUPPRESS_LOCATION
 #include <systemd/sd-journal.h>
@@ -77,6 +79,21 @@ std::string escapedLine(std::string_view message) {
     return line;
 }
 
+bool captureIsActive() {
+    auto& state = capture();
+    std::lock_guard lock(state.mutex);
+    return state.active;
+}
+
+// Checked at every entry rather than once: a program may point its standard
+// error elsewhere while it runs.
+bool standardErrorIsRead() {
+    struct stat info {};
+    if (fstat(STDERR_FILENO, &info) != 0)
+        return false;
+    return !(S_ISCHR(info.st_mode) && info.st_rdev == makedev(1, 3));
+}
+
 void write(const LogEntry& entry) {
     auto& state = capture();
     {
@@ -129,7 +146,13 @@ std::string formatLogMessage(std::string_view format, const std::vector<std::str
     return message;
 }
 
+bool Logger::isEnabled(LogType) const {
+    return captureIsActive() || journal() || standardErrorIsRead();
+}
+
 void Logger::log(LogType type, std::string_view format, const std::vector<std::string>& arguments) const {
+    if (!isEnabled(type))
+        return;
     write(LogEntry{m_subsystem, m_category, type, formatLogMessage(format, arguments)});
 }
 

@@ -33,6 +33,10 @@ public:
     // Fills each "%{PUBLIC}@" (or "%@") of `format` with the next argument,
     // shown in full; "%%" is a percent sign.
     void log(LogType type, std::string_view format, const std::vector<std::string>& arguments = {}) const;
+    // Whether an entry of this type goes anywhere someone can read it: false
+    // only when it would be written to a standard error that is closed or is
+    // /dev/null. Callers whose arguments cost work to build ask first.
+    bool isEnabled(LogType type) const;
 
     const std::string& subsystem() const { return m_subsystem; }
     const std::string& category() const { return m_category; }

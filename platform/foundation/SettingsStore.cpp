@@ -92,7 +92,7 @@ bool SettingsStore::store(const PropertyDictionary& values) const {
 }
 
 std::optional<PropertyValue> SettingsStore::value(const std::string& key) const {
-    const auto values = PropertyList::readDictionary(m_file);
+    const auto values = m_reader.read();
     if (!values)
         return std::nullopt;
     auto found = values->find(key);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/foundation/DictionaryFileCache.h"
 #include "platform/foundation/Export.h"
 #include "platform/foundation/PropertyValue.h"
 
@@ -20,8 +21,8 @@ namespace foundation {
 //   $XDG_DATA_HOME/containers/apps/<bundle identifier>/Library/Preferences/<name>.plist
 //
 // $XDG_DATA_HOME defaults to ~/.local/share. Directories are made 0700, files
-// 0600. Every read goes to the file, so a value written by the other program
-// is seen at once; every write replaces the file atomically, under a lock
+// 0600. Every read checks the file, so a value written by the other program
+// is seen at once (it is parsed again only when the file changed); every write replaces the file atomically, under a lock
 // that writers of every process take, so concurrent writers lose no key. A
 // file that is unreadable (not a regular file, a symbolic link, larger than a
 // property list may be, nested too deep) or not a dictionary reads as empty
@@ -50,12 +51,14 @@ public:
 private:
     SettingsStore(std::string name, std::filesystem::path file)
         : m_name(std::move(name))
-        , m_file(std::move(file)) {}
+        , m_file(std::move(file))
+        , m_reader(m_file) {}
     static std::optional<std::filesystem::path> fileFor(const std::string& name);
     bool store(const PropertyDictionary& values) const;
 
     std::string m_name;
     std::filesystem::path m_file;
+    DictionaryFileCache m_reader;
 };
 
 } // namespace foundation

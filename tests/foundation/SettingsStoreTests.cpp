@@ -85,6 +85,37 @@ TEST_F(SettingsStoreTest, WritesPrivateFilesAtomicallyAndReadsThemBackInAnotherI
     EXPECT_EQ(writer->value("accessToken"), std::nullopt);
 }
 
+// A reader keeps what it parsed while the file stays the same; every other
+// way the file can change must reach the next read at once.
+TEST_F(SettingsStoreTest, AReaderSeesEveryChangeOfTheFileAtOnce) {
+    auto reader = SettingsStore::named("group.com.example.shared");
+    auto writer = SettingsStore::named("group.com.example.shared");
+    ASSERT_TRUE(writer->set("accessToken", "aaaa"));
+    EXPECT_EQ(reader->value("accessToken"), PropertyValue("aaaa"));
+    EXPECT_EQ(reader->value("accessToken"), PropertyValue("aaaa"));
+
+    // Replaced by rename, as every writer of the store does.
+    ASSERT_TRUE(writer->set("accessToken", "bbbb"));
+    EXPECT_EQ(reader->value("accessToken"), PropertyValue("bbbb"));
+
+    // Rewritten in place by another program: same inode, same size.
+    const auto bytes = PropertyList::serialize(PropertyDictionary{{"accessToken", "cccc"}}, PropertyList::Format::binary);
+    ASSERT_EQ(bytes.size(), std::filesystem::file_size(reader->filePath()));
+    const int file = ::open(reader->filePath().c_str(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(file, 0);
+    ASSERT_EQ(::write(file, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    ::close(file);
+    EXPECT_EQ(reader->value("accessToken"), PropertyValue("cccc"));
+
+    std::filesystem::remove(reader->filePath());
+    EXPECT_EQ(reader->value("accessToken"), std::nullopt);
+    testing_support::writeTextFile(reader->filePath(), "garbage");
+    EXPECT_EQ(reader->value("accessToken"), std::nullopt);
+    ASSERT_TRUE(std::filesystem::remove(reader->filePath()));
+    ASSERT_TRUE(writer->set("accessToken", "dddd"));
+    EXPECT_EQ(reader->value("accessToken"), PropertyValue("dddd"));
+}
+
 TEST_F(SettingsStoreTest, AFileThatIsNotADictionaryReadsEmptyAndIsNeverOverwritten) {
     auto store = SettingsStore::named("group.com.example.broken");
     std::filesystem::create_directories(store->filePath().parent_path());

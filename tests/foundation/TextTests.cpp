@@ -3,7 +3,9 @@
 #include "platform/foundation/StringFormat.h"
 #include "platform/foundation/Utf8.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace foundation;
 
@@ -42,6 +44,46 @@ TEST(Log, CaptureReceivesFormattedEntries) {
               (LogEntry{"com.example.service", "Network", LogType::defaultType, "\n\nREQUEST: GET /x"}));
     EXPECT_EQ(entries[1].type, LogType::error);
     EXPECT_EQ(entries[1].message, "a b c 50% ");
+}
+
+// Where entries go to standard error, an error stream that nobody can read
+// (closed, or /dev/null) turns the log off, so that callers skip building
+// entries; a capture always reads them.
+TEST(Log, IsEnabledUnlessStandardErrorGoesNowhere) {
+    if (::access("/run/systemd/journal/socket", F_OK) == 0)
+        GTEST_SKIP() << "entries go to the journal here";
+    const Logger logger("com.example.service", "Network");
+    const int saved = ::dup(STDERR_FILENO);
+    ASSERT_GE(saved, 0);
+    auto pointStandardErrorAt = [](int descriptor) { ASSERT_GE(::dup2(descriptor, STDERR_FILENO), 0); };
+
+    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    pointStandardErrorAt(null);
+    EXPECT_FALSE(logger.isEnabled(LogType::defaultType));
+    EXPECT_FALSE(logger.isEnabled(LogType::error));
+    {
+        LogCapture capture;
+        EXPECT_TRUE(logger.isEnabled(LogType::defaultType));
+        logger.log(LogType::defaultType, "kept");
+        EXPECT_EQ(capture.entries().size(), 1u);
+    }
+
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe2(pipeEnds, O_CLOEXEC), 0);
+    pointStandardErrorAt(pipeEnds[1]);
+    EXPECT_TRUE(logger.isEnabled(LogType::defaultType));
+    logger.log(LogType::error, "read by %@", {"someone"});
+
+    ::close(STDERR_FILENO);
+    EXPECT_FALSE(logger.isEnabled(LogType::error));
+
+    pointStandardErrorAt(saved);
+    for (int descriptor : {saved, null, pipeEnds[1]})
+        ::close(descriptor);
+    char line[256] = {};
+    ASSERT_GT(::read(pipeEnds[0], line, sizeof line - 1), 0);
+    ::close(pipeEnds[0]);
+    EXPECT_NE(std::string(line).find("read by someone"), std::string::npos) << line;
 }
 
 TEST(StandardOutput, QuotedDebugForm) {
