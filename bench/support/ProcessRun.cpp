@@ -74,7 +74,7 @@ std::vector<std::string> curlFetch(const std::string& caFile, const std::string&
             url};
 }
 
-std::vector<double> curlReusedConnectionTransfers(std::vector<std::string> fetch, int count) {
+ReusedConnectionRun curlReusedConnectionTransfers(std::vector<std::string> fetch, int count) {
     const std::string url = fetch.back();
     for (int index = 1; index < count; ++index)
         fetch.insert(fetch.end(), {"-o", "/dev/null", url});
@@ -107,16 +107,20 @@ std::vector<double> curlReusedConnectionTransfers(std::vector<std::string> fetch
     }
     close(times[0]);
     int status = 0;
-    if (spawned != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    rusage usage{};
+    if (spawned != 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0)
         return {};
+    auto milliseconds = [](const timeval& time) { return time.tv_sec * 1000.0 + time.tv_usec / 1000.0; };
+    ReusedConnectionRun run{.cpuMilliseconds = milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime)};
 
-    std::vector<double> milliseconds;
+    auto& transfers = run.transferMilliseconds;
     for (std::size_t start = 0, end; (end = output.find('\n', start)) != std::string::npos; start = end + 1)
-        milliseconds.push_back(std::strtod(output.c_str() + start, nullptr) * 1000.0);
-    if (milliseconds.size() != static_cast<std::size_t>(count))
+        transfers.push_back(std::strtod(output.c_str() + start, nullptr) * 1000.0);
+    if (transfers.size() != static_cast<std::size_t>(count))
         return {};
-    milliseconds.erase(milliseconds.begin());
-    return milliseconds;
+    transfers.erase(transfers.begin());
+    return run;
 }
 
 int compareSideBySide(const std::string& ourName, const std::vector<std::string>& ours,

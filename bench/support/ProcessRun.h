@@ -35,8 +35,13 @@ std::vector<std::string> curlFetch(const std::string& caFile, const std::string&
 // One curl process fetching the URL of `fetch` (a curlFetch command line) `count`
 // times over one kept-alive connection: the time of each transfer in
 // milliseconds, as curl measures it (`-w '%{time_total}'`), the first one
-// (which pays the connection and the handshake) left out. Empty when curl fails.
-std::vector<double> curlReusedConnectionTransfers(std::vector<std::string> fetch, int count);
+// (which pays the connection and the handshake) left out, and the CPU time
+// (user and system) of the whole process. No transfers when curl fails.
+struct ReusedConnectionRun {
+    std::vector<double> transferMilliseconds;
+    double cpuMilliseconds = 0;
+};
+ReusedConnectionRun curlReusedConnectionTransfers(std::vector<std::string> fetch, int count);
 
 int compareSideBySide(const std::string& ourName, const std::vector<std::string>& ours,
                       const std::vector<std::string>& theirs, int pairs);

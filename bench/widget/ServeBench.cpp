@@ -5,7 +5,9 @@
 // curl does) and `timeline` with `render` (fetch, layout, draw, PNG). Prints
 // the median times and the median ratio of the pairs for each. Before them, the
 // warm `timeline` request is set beside a transfer of one curl process that
-// keeps its connection, which is the same network and TLS work.
+// keeps its connection, which is the same network and TLS work; beside the
+// wall times, the CPU time each side spends per request, which a loaded
+// machine does not blur.
 //
 //     widget_serve_bench [pairs]      (default 30)
 
@@ -19,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <spawn.h>
@@ -89,6 +92,20 @@ public:
                 return std::atof(line.c_str() + 6) / 1024.0;
         }
         return 0;
+    }
+
+    // The CPU time all the process's threads have had so far, in ms.
+    double cpuMilliseconds() const {
+        double total = 0;
+        const auto tasks = std::filesystem::path("/proc") / std::to_string(m_child) / "task";
+        std::error_code error;
+        for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+            std::ifstream schedstat(task.path() / "schedstat");
+            double nanoseconds = 0;
+            if (schedstat >> nanoseconds)
+                total += nanoseconds / 1e6;
+        }
+        return total;
     }
 
     // Ends the input and waits for the process; true when it exited with 0.
@@ -169,7 +186,9 @@ int compareWithReusedConnection(ServeProcess& serve, const std::string& request,
                                 const std::vector<std::string>& curl, int transfers) {
     constexpr int rounds = 5;
     std::vector<double> ours, theirs;
+    double ourCpu = 0, theirCpu = 0;
     for (int round = 0; round < rounds; ++round) {
+        const double cpuBefore = serve.cpuMilliseconds();
         for (int index = 0; index < transfers; ++index) {
             const auto start = std::chrono::steady_clock::now();
             if (!serve.ask(request)) {
@@ -178,18 +197,25 @@ int compareWithReusedConnection(ServeProcess& serve, const std::string& request,
             }
             ours.push_back(millisecondsSince(start));
         }
+        ourCpu += serve.cpuMilliseconds() - cpuBefore;
+        // The CPU time of the transfers alone: a run of many less a run of one.
         const auto reused = bench::curlReusedConnectionTransfers(curl, transfers + 1);
-        if (reused.empty()) {
+        const auto single = bench::curlReusedConnectionTransfers(curl, 1);
+        if (reused.transferMilliseconds.empty() || single.cpuMilliseconds == 0) {
             std::fprintf(stderr, "curl failed on a reused connection\n");
             return 1;
         }
-        theirs.insert(theirs.end(), reused.begin(), reused.end());
+        theirs.insert(theirs.end(), reused.transferMilliseconds.begin(), reused.transferMilliseconds.end());
+        theirCpu += reused.cpuMilliseconds - single.cpuMilliseconds;
     }
+    const double requests = static_cast<double>(ours.size());
     std::printf("warm timeline: %zu requests against %zu transfers on one curl connection\n", ours.size(),
                 theirs.size());
     std::printf("  request to Dewdrop serve: median %.3f ms\n", bench::median(ours));
     std::printf("  curl, reused connection:  median %.3f ms\n", bench::median(theirs));
     std::printf("  ratio (medians):          %.2f\n", bench::median(ours) / bench::median(theirs));
+    std::printf("  CPU per request: Dewdrop serve %.3f ms, curl %.3f ms, ratio %.2f\n", ourCpu / requests,
+                theirCpu / requests, ourCpu / theirCpu);
     return 0;
 }
 
