@@ -20,14 +20,14 @@ graphics::Image blankImage(Size size) {
 
 // Places the view at (x, y) inside a large parent with only two constraints,
 // so that its size comes from its content alone.
-Rect placedByConstraints(const std::shared_ptr<ui::View>& view, double x, double y) {
+std::shared_ptr<ui::View> placeByConstraints(const std::shared_ptr<ui::View>& view, double x, double y) {
     auto parent = ui::View::create({0, 0, 1000, 1000});
     parent->addSubview(view);
     view->setTranslatesAutoresizingMaskIntoConstraints(false);
     ui::LayoutConstraint::activate({view->leadingAnchor().constraintEqualTo(parent->leadingAnchor(), x),
                                     view->topAnchor().constraintEqualTo(parent->topAnchor(), y)});
     parent->layoutIfNeeded();
-    return view->frame();
+    return parent;
 }
 
 } // namespace
@@ -66,7 +66,8 @@ TEST(IntrinsicSize, ContentSizesControlsPlacedByConstraints) {
         EXPECT_GT(intrinsic.width, 0) << c.name;
         EXPECT_GT(intrinsic.height, 0) << c.name;
         EXPECT_EQ(intrinsic, c.expected) << c.name;
-        EXPECT_EQ(placedByConstraints(c.view, 7, 9), (Rect{{7, 9}, c.expected})) << c.name;
+        auto parent = placeByConstraints(c.view, 7, 9);
+        EXPECT_EQ(c.view->frame(), (Rect{{7, 9}, c.expected})) << c.name;
     }
     EXPECT_EQ(buttonSize.width, button->titleLabel()->sizeThatFits({}).width + 20);
 }
@@ -74,9 +75,9 @@ TEST(IntrinsicSize, ContentSizesControlsPlacedByConstraints) {
 TEST(IntrinsicSize, FollowsTheContentAndLaysTheSuperviewOutAgain) {
     auto label = ui::Label::create();
     label->setText("Fern");
-    const Rect before = placedByConstraints(label, 0, 0);
+    auto parent = placeByConstraints(label, 0, 0);
+    const Rect before = label->frame();
     label->setText("Fern, watered every third day");
-    auto parent = label->superview();
     EXPECT_TRUE(parent->needsLayout());
     parent->layoutIfNeeded();
     EXPECT_GT(label->frame().width(), before.width());

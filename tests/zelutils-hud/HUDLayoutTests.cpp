@@ -42,15 +42,19 @@ TEST(HUDLayout, MeasuringWrapsWithinTwoHundredFiftyPoints) {
 
 TEST(HUDLayout, AStatusFarLongerThanTheBoxMeasuresAsTheLinesThatFit) {
     const auto font = graphics::Font::systemFont(14);
-    std::string status;
-    while (status.size() < 300'000)
-        status += "Syncing the garden, plant by plant. ";
-    // Once the box is full, more text changes nothing.
-    const auto full = HUDLayout::measure(status.substr(0, 2'000), font);
-    EXPECT_GT(full.width, 200);
-    EXPECT_LE(full.width, 250);
-    EXPECT_GT(full.height, 200);
-    EXPECT_LE(full.height, 250);
-    for (std::size_t length : {std::size_t{100'000}, status.size()})
-        EXPECT_EQ(HUDLayout::measure(status.substr(0, length), font), full) << length << " characters";
+    std::string prose;
+    while (prose.size() < 300'000)
+        prose += "Syncing the garden, plant by plant. ";
+    // One word, broken between characters.
+    const std::string word(300'000, 'x');
+    for (const std::string& status : {prose, word}) {
+        // Once the box is full, more text changes nothing.
+        const auto full = HUDLayout::measure(status.substr(0, 2'000), font);
+        EXPECT_GT(full.width, 200);
+        EXPECT_LE(full.width, 250);
+        EXPECT_GT(full.height, 200);
+        EXPECT_LE(full.height, 250);
+        for (std::size_t length : {std::size_t{100'000}, status.size()})
+            EXPECT_EQ(HUDLayout::measure(status.substr(0, length), font), full) << length << " characters";
+    }
 }

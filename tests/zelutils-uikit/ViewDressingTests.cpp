@@ -7,6 +7,7 @@
 #include "platform/ui/window/WindowScene.h"
 #include "zelutils/uikit/view/ViewAppearance.h"
 #include "zelutils/uikit/view/ViewDecoration.h"
+#include "zelutils/uikit/view/ViewLayout.h"
 
 #include <gtest/gtest.h>
 

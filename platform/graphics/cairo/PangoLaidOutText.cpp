@@ -30,7 +30,7 @@ double fromPango(int units) {
 
 // The first prefix of a long text that is laid out alone; it grows fourfold
 // while it does not reach past the shown lines.
-constexpr std::size_t firstPrefixBytes = 4096;
+constexpr std::size_t firstPrefixBytes = 1024;
 
 // Sizes beyond Pango's range (the largest finite double included) mean no limit.
 bool isLimit(double value) {
