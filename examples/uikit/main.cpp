@@ -159,7 +159,7 @@ int main(int argc, char** argv) {
         name->topAnchor().constraintEqualTo(ring->bottomAnchor(), 8),
         name->centerXAnchor().constraintEqualTo(screen.centerXAnchor()),
 
-        card->topAnchor().constraintEqualTo(name->bottomAnchor(), 14),
+        card->topAnchor().constraintEqualTo(name->bottomAnchor(), 13),
         card->leadingAnchor().constraintEqualTo(screen.leadingAnchor(), 16),
         card->trailingAnchor().constraintEqualTo(screen.trailingAnchor(), -16),
         card->heightAnchor().constraintEqualToConstant(260),
