@@ -9,46 +9,33 @@
 #include "zelutils/foundation/media/AssetTimeSlices.h"
 #include "zelutils/foundation/media/TrimVideo.h"
 
+#include <CLI/CLI.hpp>
 #include <condition_variable>
 #include <cstdio>
-#include <cstdlib>
 #include <mutex>
 #include <optional>
 #include <string>
 
-namespace {
-
-std::optional<double> seconds(const char* text) {
-    char* end = nullptr;
-    const double value = std::strtod(text, &end);
-    if (end == text || *end != '\0')
-        return std::nullopt;
-    return value;
-}
-
-} // namespace
-
 int main(int argc, char** argv) {
-    if (argc < 5 || argc > 6) {
-        std::fprintf(stderr, "usage: %s <clip> <start seconds> <end seconds> <name> [slice seconds]\n",
-                     argv[0]);
-        return 2;
-    }
-    const auto start = seconds(argv[2]), end = seconds(argv[3]);
-    const auto slice = argc == 6 ? seconds(argv[5]) : std::optional<double>(5);
-    if (!start || !end || !slice) {
-        std::fprintf(stderr, "start, end and slice must be numbers of seconds\n");
-        return 2;
-    }
+    CLI::App app{"Prints a clip's time slices and exports the part from start to end", "trim_clip"};
+    std::string clipPath, name;
+    double start = 0, end = 0, slice = 5;
+    app.add_option("clip", clipPath, "The video to cut")->required();
+    app.add_option("start", start, "Where the part starts, in seconds")->required();
+    app.add_option("end", end, "Where the part ends, in seconds")->required();
+    app.add_option("name", name, "The exported file's name, without .mp4")->required();
+    app.add_option("slice", slice, "The length of the printed time slices, in seconds")
+        ->capture_default_str();
+    CLI11_PARSE(app, argc, argv);
 
-    auto clip = media::VideoAsset::create(argv[1]);
+    auto clip = media::VideoAsset::create(clipPath);
     const auto duration = clip->loadDuration();
     if (!duration) {
         std::fprintf(stderr, "%s\n", duration.error().description.c_str());
         return 1;
     }
-    std::printf("%s lasts %.3f s; slices of %g s:\n", argv[1], duration->seconds(), *slice);
-    for (const auto& range : zel::getTimeSlices(*clip, *slice))
+    std::printf("%s lasts %.3f s; slices of %g s:\n", clipPath.c_str(), duration->seconds(), slice);
+    for (const auto& range : zel::getTimeSlices(*clip, slice))
         std::printf("  %lld s - %lld s\n", static_cast<long long>(range.start.value),
                     static_cast<long long>(range.end().value));
     std::fflush(stdout);
@@ -58,8 +45,8 @@ int main(int argc, char** argv) {
     std::condition_variable finished;
     std::optional<bool> succeeded;
     std::optional<std::filesystem::path> file;
-    zel::trimVideo(clip, media::MediaTime::fromSeconds(*start, 600), media::MediaTime::fromSeconds(*end, 600),
-                   argv[4], [&](bool success, std::optional<std::filesystem::path> output) {
+    zel::trimVideo(clip, media::MediaTime::fromSeconds(start, 600), media::MediaTime::fromSeconds(end, 600),
+                   name, [&](bool success, std::optional<std::filesystem::path> output) {
                        std::lock_guard lock(mutex);
                        succeeded = success;
                        file = std::move(output);

@@ -11,6 +11,7 @@
 #include "platform/ui/layer/LayerRenderer.h"
 #include "zeluisetter/ZelUISetter.h"
 
+#include <CLI/CLI.hpp>
 #include <cstdio>
 #include <string>
 
@@ -31,7 +32,11 @@ std::shared_ptr<ui::View> pot(graphics::Color color) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::string output = argc > 1 ? argv[1] : "setters-card.png";
+    CLI::App app{"Configures a watering card with chained setters and draws its shapes to a PNG",
+                 "setters-card"};
+    std::string output = "setters-card.png";
+    app.add_option("output", output, "The PNG file to write")->capture_default_str();
+    CLI11_PARSE(app, argc, argv);
 
     auto title = ui::Label::create();
     *title | zelui::text("Monstera") | zelui::font(graphics::Font::boldSystemFont(20)) |

@@ -3,17 +3,21 @@
 //
 //     profile_screen [profile.png]
 //
-// The avatar is rounded and circled by a gradient ring, the plant card has a
+// Every view is placed by constraints, the labels sized by their text. The
+// avatar is rounded and circled by a gradient ring, the plant card has a
 // dashed border, the plants are typed cells of a table, and the notes field
 // is a text view with a placeholder.
 
+#include <CLI/CLI.hpp>
 #include <cstdio>
 #include <platform/graphics/Image.h>
+#include <platform/ui/controller/ViewController.h>
 #include <platform/ui/controls/label/Label.h>
 #include <platform/ui/controls/table/TableView.h>
 #include <platform/ui/controls/text/TextView.h>
 #include <platform/ui/system/Screen.h>
 #include <platform/ui/view/ImageView.h>
+#include <platform/ui/window/Window.h>
 #include <string>
 #include <vector>
 #include <zelutils/uikit/controls/ListViews.h>
@@ -26,6 +30,7 @@
 namespace {
 
 using graphics::Color;
+using ui::LayoutConstraint;
 
 struct Plant {
     std::string name;
@@ -33,20 +38,39 @@ struct Plant {
     Color leaf;
 };
 
-// One plant per row: a round leaf-coloured badge and the plant's name.
+// Adds the view to the parent, to be placed by constraints.
+template <class V> std::shared_ptr<V> placed(ui::View& parent, std::shared_ptr<V> view) {
+    view->setTranslatesAutoresizingMaskIntoConstraints(false);
+    parent.addSubview(view);
+    return view;
+}
+
+// One plant per row: a round leaf-coloured badge, the plant's name and its
+// schedule below it.
 class PlantCell : public ui::TableViewCell {
 public:
     static std::shared_ptr<PlantCell> create(const graphics::Rect& frame = {}) {
         auto cell = finish(adopt(new PlantCell), frame);
-        cell->m_badge = ui::View::create({16, 12, 32, 32});
+        ui::View& content = *cell->contentView();
+        cell->m_badge = placed(content, ui::View::create());
         zel::setCornerRadius(*cell->m_badge, 16);
-        cell->m_name = ui::Label::create({60, 10, 240, 20});
-        cell->m_schedule = ui::Label::create({60, 30, 240, 16});
+        cell->m_name = placed(content, ui::Label::create());
+        cell->m_schedule = placed(content, ui::Label::create());
         cell->m_schedule->setFont(graphics::Font::systemFont(12));
         cell->m_schedule->setTextColor(Color::secondaryLabel());
-        for (const auto& view : {cell->m_badge, std::shared_ptr<ui::View>(cell->m_name),
-                                 std::shared_ptr<ui::View>(cell->m_schedule)})
-            cell->contentView()->addSubview(view);
+        const auto& badge = cell->m_badge;
+        const auto& name = cell->m_name;
+        const auto& schedule = cell->m_schedule;
+        LayoutConstraint::activate({
+            badge->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 16),
+            badge->centerYAnchor().constraintEqualTo(content.centerYAnchor()),
+            badge->widthAnchor().constraintEqualToConstant(32),
+            badge->heightAnchor().constraintEqualToConstant(32),
+            name->leadingAnchor().constraintEqualTo(badge->trailingAnchor(), 12),
+            name->centerYAnchor().constraintEqualTo(content.centerYAnchor(), -8),
+            schedule->leadingAnchor().constraintEqualTo(name->leadingAnchor()),
+            schedule->centerYAnchor().constraintEqualTo(content.centerYAnchor(), 10),
+        });
         return cell;
     }
 
@@ -91,46 +115,79 @@ graphics::Image avatarPicture() {
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::string output = argc > 1 ? argv[1] : "profile.png";
+    CLI::App app{"Draws a plant-care profile screen dressed with the helpers of ZelUtils to a PNG",
+                 "profile_screen"};
+    std::string output = "profile.png";
+    app.add_option("output", output, "The PNG file to write")->capture_default_str();
+    CLI11_PARSE(app, argc, argv);
+
+    // The phone: its screen, and a window over all of it with the profile as its root.
+    ui::Screen::main().setBounds({0, 0, 375, 640});
     ui::Screen::main().setScale(2);
+    auto window = ui::Window::create();
+    auto profile = ui::ViewController::create();
+    window->setRootViewController(profile);
+    ui::View& screen = *profile->view();
+    screen.setBackgroundColor(zel::Color::getHexColor(0xF6F4EE, 1));
 
-    auto screen = ui::View::create({0, 0, 375, 640});
-    screen->setBackgroundColor(zel::Color::getHexColor(0xF6F4EE, 1));
+    auto header = placed(screen, ui::View::create());
+    auto ring = placed(screen, ui::View::create());
+    auto avatar = placed(screen, ui::ImageView::create(avatarPicture()));
+    auto name = placed(screen, ui::Label::create());
+    name->setText("Maya's plants");
+    name->setTextAlignment(ui::TextAlignment::center);
+    name->setFont(zel::Font::rounded(20, graphics::FontWeight::semibold));
+    auto card = placed(screen, ui::View::create());
+    auto table = placed(*card, ui::TableView::create());
+    auto notes = placed(screen, ui::TextView::create());
+    auto tip = placed(screen, ui::View::create());
+    LayoutConstraint::activate({
+        header->topAnchor().constraintEqualTo(screen.topAnchor()),
+        header->leadingAnchor().constraintEqualTo(screen.leadingAnchor()),
+        header->trailingAnchor().constraintEqualTo(screen.trailingAnchor()),
+        header->heightAnchor().constraintEqualToConstant(150),
 
-    // A header washed from mint to paper.
-    auto header = ui::View::create({0, 0, 375, 150});
-    screen->addSubview(header);
+        ring->topAnchor().constraintEqualTo(screen.topAnchor(), 40),
+        ring->centerXAnchor().constraintEqualTo(screen.centerXAnchor()),
+        ring->widthAnchor().constraintEqualToConstant(104),
+        ring->heightAnchor().constraintEqualToConstant(104),
+        avatar->centerXAnchor().constraintEqualTo(ring->centerXAnchor()),
+        avatar->centerYAnchor().constraintEqualTo(ring->centerYAnchor()),
+        avatar->widthAnchor().constraintEqualToConstant(88),
+        avatar->heightAnchor().constraintEqualToConstant(88),
+
+        name->topAnchor().constraintEqualTo(ring->bottomAnchor(), 8),
+        name->centerXAnchor().constraintEqualTo(screen.centerXAnchor()),
+
+        card->topAnchor().constraintEqualTo(name->bottomAnchor(), 13),
+        card->leadingAnchor().constraintEqualTo(screen.leadingAnchor(), 16),
+        card->trailingAnchor().constraintEqualTo(screen.trailingAnchor(), -16),
+        card->heightAnchor().constraintEqualToConstant(260),
+        table->topAnchor().constraintEqualTo(card->topAnchor(), 8),
+        table->leadingAnchor().constraintEqualTo(card->leadingAnchor(), 8),
+        table->trailingAnchor().constraintEqualTo(card->trailingAnchor(), -8),
+        table->bottomAnchor().constraintEqualTo(card->bottomAnchor(), -8),
+
+        notes->topAnchor().constraintEqualTo(card->bottomAnchor(), 20),
+        notes->leadingAnchor().constraintEqualTo(card->leadingAnchor()),
+        notes->trailingAnchor().constraintEqualTo(card->trailingAnchor()),
+        notes->heightAnchor().constraintEqualToConstant(120),
+
+        tip->topAnchor().constraintEqualTo(notes->bottomAnchor(), 10),
+        tip->centerXAnchor().constraintEqualTo(screen.centerXAnchor()),
+        tip->widthAnchor().constraintEqualToConstant(40),
+        tip->heightAnchor().constraintEqualToConstant(20),
+    });
+
+    // A header washed from mint to paper; the gradient lays the header out first.
     zel::addGradientLayer(*header,
                           {zel::Color::getHexColor(0x9ED8B8, 1), zel::Color::getHexColor(0xF6F4EE, 1)},
                           std::nullopt, zel::GradientDirection::topToBottom);
 
-    // The avatar, rounded, inside a gradient ring.
-    auto ring = ui::View::create({135, 40, 104, 104});
-    screen->addSubview(ring);
-    zel::addCircularGradientLayer(
-        *ring, {zel::Color::getHexColor(0xFFB347, 1), zel::Color::getHexColor(0xE0457B, 1)}, std::nullopt,
-        zel::GradientDirection::topRightToBottomLeft, 5);
-    auto avatar = ui::ImageView::create(graphics::Rect{143, 48, 88, 88});
-    avatar->setImage(avatarPicture());
-    zel::setCornerRadius(*avatar, 44);
-    screen->addSubview(avatar);
-
-    auto name = ui::Label::create({0, 152, 375, 24});
-    name->setText("Maya's plants");
-    name->setTextAlignment(ui::TextAlignment::center);
-    name->setFont(zel::Font::rounded(20, graphics::FontWeight::semibold));
-    screen->addSubview(name);
-
-    // The plants, in a card with a dashed border and a soft shadow.
-    auto card = ui::View::create({16, 190, 343, 260});
+    // The plants, in a card with a soft shadow.
     card->setBackgroundColor(Color::white());
     zel::roundCorners(*card, zel::View::CornerRadiusSide::all, 16);
     zel::applySketchShadow(*card->layer(), Color::black(), 0.12f, 0, 4, 16, 0);
-    zel::makeDashedBorder(*card, "cardBorder", 2, std::nullopt, zel::Color::getHexColor(0x3B8E6B, 1),
-                          std::vector<double>{6, 4}, 16);
-    screen->addSubview(card);
-
-    auto table = ui::TableView::create({8, 8, 327, 244});
     table->setRowHeight(56);
     table->registerClass<PlantCell>(zel::identifier<PlantCell>());
     auto plants = std::make_shared<PlantList>(std::vector<Plant>{
@@ -140,11 +197,8 @@ int main(int argc, char** argv) {
         {"Pothos", "overdue by 2 days", zel::Color::getHexColor(0xF9A825, 1)},
     });
     table->setDataSource(plants);
-    table->reloadData();
-    card->addSubview(table);
 
-    // Notes, empty so far: the placeholder shows.
-    auto notes = ui::TextView::create({16, 470, 343, 120});
+    // Notes, empty so far: the placeholder shows, and follows the insets when laid out.
     notes->setBackgroundColor(Color::white());
     zel::setCornerRadius(*notes, 12);
     zel::setBorderWidth(*notes, 1);
@@ -152,15 +206,21 @@ int main(int argc, char** argv) {
     zel::setPlaceholder(*notes, "Notes about your plants", graphics::Font::systemFont(15),
                         Color::placeholderText());
     notes->setTextContainerInset({12, 8, 12, 8});
-    notes->setFrame(notes->frame()); // the placeholder follows the new insets
-    screen->addSubview(notes);
 
-    auto tip = ui::View::create({167, 600, 40, 20});
     tip->setBackgroundColor(zel::Color::getHexColor(0x3B8E6B, 1));
-    zel::drawTriangleDown(*tip);
-    screen->addSubview(tip);
 
-    const graphics::Image picture = zel::asImage(*screen);
+    // What is drawn from a view's size waits for the layout.
+    screen.layoutIfNeeded();
+    table->reloadData();
+    zel::addCircularGradientLayer(
+        *ring, {zel::Color::getHexColor(0xFFB347, 1), zel::Color::getHexColor(0xE0457B, 1)}, std::nullopt,
+        zel::GradientDirection::topRightToBottomLeft, 5);
+    zel::setCornerRadius(*avatar, 44);
+    zel::makeDashedBorder(*card, "cardBorder", 2, std::nullopt, zel::Color::getHexColor(0x3B8E6B, 1),
+                          std::vector<double>{6, 4}, 16);
+    zel::drawTriangleDown(*tip);
+
+    const graphics::Image picture = zel::asImage(screen);
     if (auto written = picture.writePNG(output); !written) {
         std::fprintf(stderr, "%s\n", written.error().c_str());
         return 1;

@@ -5,6 +5,7 @@
 //   webview_example [out.png] [page address]
 #include "GardenScreenshot.h"
 
+#include <CLI/CLI.hpp>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -106,8 +107,13 @@ public:
 int main(int argc, char** argv) {
     using namespace std::chrono_literals;
     const auto started = garden::Clock::now();
-    const std::filesystem::path output = argc > 1 ? argv[1] : "garden.png";
-    const std::string page = argc > 2 ? argv[2] : "file://" GARDEN_PAGE;
+    CLI::App app{"Shows a web view screen whose page posts to typed handlers and writes it to a PNG",
+                 "webview_example"};
+    std::filesystem::path output = "garden.png";
+    std::string page = "file://" GARDEN_PAGE;
+    app.add_option("output", output, "The PNG file to write")->capture_default_str();
+    app.add_option("page", page, "The address of the page to show")->capture_default_str();
+    CLI11_PARSE(app, argc, argv);
     auto& loop = foundation::RunLoop::main();
 
     if (auto error = web::WebView::engineError()) {

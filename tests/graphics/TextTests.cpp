@@ -203,6 +203,44 @@ TEST(TextLayout, LinesLimitsAndPadding) {
     EXPECT_LE(padded.usedRect().maxX(), 75 + 0.01);
 }
 
+TEST(TextLayout, AVeryLongTextShowsTheLinesOfItsBeginning) {
+    std::string prose;
+    while (prose.size() < 300'000)
+        prose += "Water the fern by the window, then mist the calathea. ";
+    // One word, broken between characters wherever it wraps.
+    const std::string word(300'000, 'x');
+    struct Case {
+        const char* name;
+        const std::string& text;
+        TextContainer container;
+    };
+    const Case cases[] = {
+        {"wrapped in a box", prose, {.size = {250, 250}}},
+        {"one word wrapped in a box", word, {.size = {250, 250}}},
+        {"wrapped by characters", prose, {.size = {120, 90}, .lineBreakMode = LineBreakMode::byCharWrapping}},
+        {"truncated after three lines",
+         prose,
+         {.size = {200, 0}, .maximumNumberOfLines = 3, .lineBreakMode = LineBreakMode::byTruncatingTail}},
+    };
+    const Font font = Font::systemFont(14);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TextLayout whole(AttributedString(c.text, {.font = font}), c.container);
+        const TextLayout shown(AttributedString(c.text.substr(0, 3'000), {.font = font}), c.container);
+        EXPECT_GT(whole.usedRect().width(), 100);
+        EXPECT_EQ(whole.usedRect(), shown.usedRect());
+        EXPECT_EQ(whole.lineCount(), shown.lineCount());
+        const Point lastLine{50, whole.usedRect().maxY() - 2};
+        EXPECT_EQ(whole.characterIndex(lastLine), shown.characterIndex(lastLine));
+        auto draw = [&](const TextLayout& layout) {
+            return ImageRenderer({260, 260}, {.scale = 1}).image([&](GraphicsContext& context) {
+                layout.draw(context, {0, 0});
+            });
+        };
+        EXPECT_EQ(draw(whole).pngData(), draw(shown).pngData());
+    }
+}
+
 TEST(ParagraphStyle, SpacingMultipleAndAlignment) {
     Font font = Font::systemFont(14);
     double line = font.lineHeight();

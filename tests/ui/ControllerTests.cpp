@@ -157,6 +157,47 @@ TEST_F(Controllers, AScreenShownAgainWhileItsAnimatedExitRunsKeepsItsView) {
     EXPECT_TRUE(sheet->isVisible());
 }
 
+TEST_F(Controllers, ContentStartsBelowAnOpaqueBarAndUnderATranslucentOne) {
+    window->setWindowSafeAreaInsets({47, 0, 34, 0});
+    auto a = Screen::create("A"), b = Screen::create("B");
+    auto stack = NavigationController::create(a);
+    window->setRootViewController(stack);
+    window->makeKeyAndVisible();
+    window->layoutIfNeeded();
+    const auto& bar = stack->navigationBar();
+    const graphics::Rect box = stack->view()->bounds();
+    const graphics::Rect belowBar{box.minX(), bar->frame().maxY(), box.width(),
+                                  box.maxY() - bar->frame().maxY()};
+    ASSERT_GT(bar->frame().maxY(), 47);
+
+    struct Case {
+        const char* name;
+        bool translucent;
+        bool includesOpaqueBars;
+        graphics::Rect frame;
+    };
+    const Case cases[] = {
+        {"translucent", true, false, box},
+        {"opaque", false, false, belowBar},
+        {"opaque, extended on request", false, true, box},
+    };
+    for (const auto& c : cases) {
+        bar->setTranslucent(c.translucent);
+        a->setExtendedLayoutIncludesOpaqueBars(c.includesOpaqueBars);
+        window->layoutIfNeeded();
+        EXPECT_EQ(a->view()->frame(), c.frame) << c.name;
+    }
+
+    // A screen pushed under the opaque bar starts below it, also once the slide has ended.
+    a->setExtendedLayoutIncludesOpaqueBars(false);
+    stack->pushViewController(b, true);
+    ASSERT_TRUE(runUntil([&] { return b->isVisible(); }));
+    ASSERT_TRUE(runUntil([&] { return b->view()->layer()->animationKeys().empty(); }));
+    EXPECT_EQ(b->view()->frame(), belowBar);
+    stack->popViewController(false);
+    EXPECT_EQ(a->view()->frame(), belowBar);
+}
+
 TEST_F(Controllers, PopSelectorServesABarButtonItemAction) {
     auto stack = NavigationController::create(Screen::create("A"));
     stack->pushViewController(Screen::create("B"), false);

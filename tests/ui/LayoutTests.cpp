@@ -2,6 +2,7 @@
 #include "platform/ui/window/Window.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 using namespace ui;
 using graphics::Rect;
@@ -44,6 +45,29 @@ TEST(Layout, EdgesPinnedToTheSuperviewFollowItsSize) {
     // Leaving the superview takes the constraints that tie the child to it away.
     child->removeFromSuperview();
     EXPECT_TRUE(parent->constraints().empty());
+}
+
+TEST(Layout, LayingOutAViewSettlesTheConstraintsOfItsAncestorsFirst) {
+    // A grandchild whose frame waits on two levels of constraints above it.
+    auto root = View::create({0, 0, 300, 200});
+    auto card = View::create();
+    auto chip = View::create();
+    root->addSubview(card);
+    card->addSubview(chip);
+    for (const auto& [view, parent, inset] : {std::tuple{card, root, 10.0}, std::tuple{chip, card, 5.0}}) {
+        view->setTranslatesAutoresizingMaskIntoConstraints(false);
+        LayoutConstraint::activate({view->topAnchor().constraintEqualTo(parent->topAnchor(), inset),
+                                    view->leadingAnchor().constraintEqualTo(parent->leadingAnchor(), inset),
+                                    parent->trailingAnchor().constraintEqualTo(view->trailingAnchor(), inset),
+                                    parent->bottomAnchor().constraintEqualTo(view->bottomAnchor(), inset)});
+    }
+    chip->layoutIfNeeded();
+    EXPECT_EQ(card->frame(), Rect(10, 10, 280, 180));
+    EXPECT_EQ(chip->frame(), Rect(5, 5, 270, 170));
+
+    root->setFrame({0, 0, 100, 60});
+    chip->layoutIfNeeded();
+    EXPECT_EQ(chip->frame(), Rect(5, 5, 70, 30));
 }
 
 TEST(Layout, ContentSizesTheViewWhereConstraintsLeaveItOpen) {

@@ -206,11 +206,25 @@ TEST_F(AlertShortcuts, TextEntryFieldShowsTheSavedValueElseThePlaceholder) {
         ASSERT_EQ(alert->textFields().size(), 1u);
         EXPECT_EQ(alert->textFields()[0]->text(), c.expectedText);
         EXPECT_EQ(alert->textFields()[0]->placeholder(), c.expectedPlaceholder);
-        // Cancel first, confirm second and preferred; both read the title.
         ASSERT_EQ(alert->actions().size(), 2u);
-        EXPECT_EQ(alert->actions()[0]->title(), "Rename");
-        EXPECT_EQ(alert->actions()[1]->title(), "Rename");
         EXPECT_EQ(alert->preferredAction(), alert->actions()[1]);
+        alert->dismiss(false);
+    }
+}
+
+TEST_F(AlertShortcuts, TextEntryButtonsReadApart) {
+    struct TitleCase {
+        std::string title;
+        std::string confirm;
+    };
+    for (const TitleCase& c : {TitleCase{"Rename", "Rename"}, TitleCase{"", "OK"}}) {
+        zel::Utils::showAlertViewWithTextField(
+            "Name the plant.", c.title, std::nullopt, "Name", *home, [](const std::string&) {}, [](bool) {});
+        auto alert = shownAlert();
+        ASSERT_TRUE(alert);
+        ASSERT_EQ(alert->actions().size(), 2u);
+        EXPECT_EQ(alert->actions()[0]->title(), "Cancel") << "cancel first";
+        EXPECT_EQ(alert->actions()[1]->title(), c.confirm) << "confirm second";
         alert->dismiss(false);
     }
 }

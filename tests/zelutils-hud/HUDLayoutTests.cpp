@@ -39,3 +39,22 @@ TEST(HUDLayout, MeasuringWrapsWithinTwoHundredFiftyPoints) {
     const auto lines = HUDLayout::measure("One\nTwo\nThree", font);
     EXPECT_NEAR(lines.height, 3 * word.height, 1.0);
 }
+
+TEST(HUDLayout, AStatusFarLongerThanTheBoxMeasuresAsTheLinesThatFit) {
+    const auto font = graphics::Font::systemFont(14);
+    std::string prose;
+    while (prose.size() < 300'000)
+        prose += "Syncing the garden, plant by plant. ";
+    // One word, broken between characters.
+    const std::string word(300'000, 'x');
+    for (const std::string& status : {prose, word}) {
+        // Once the box is full, more text changes nothing.
+        const auto full = HUDLayout::measure(status.substr(0, 2'000), font);
+        EXPECT_GT(full.width, 200);
+        EXPECT_LE(full.width, 250);
+        EXPECT_GT(full.height, 200);
+        EXPECT_LE(full.height, 250);
+        for (std::size_t length : {std::size_t{100'000}, status.size()})
+            EXPECT_EQ(HUDLayout::measure(status.substr(0, length), font), full) << length << " characters";
+    }
+}

@@ -374,3 +374,25 @@ TEST_F(ProgressHUDTest, ProgressRingKeepsItsColourUntilTheNextProgressShowAfterH
     drain();
     EXPECT_EQ(hud().viewProgress()->color(), graphics::Color::systemMint());
 }
+
+// The steps behind the type-level operations belong to the HUD alone: called
+// from outside, they would leave it between states (torn down yet visible).
+template <class HUD> constexpr bool tearDownReachable = requires(HUD& hud) {
+    hud.tearDown();
+};
+template <class HUD> constexpr bool hideAnimatedReachable = requires(HUD& hud) {
+    hud.hideAnimated();
+};
+template <class HUD> constexpr bool updateHUDSizeReachable = requires(HUD& hud) {
+    hud.updateHUDSize();
+};
+template <class HUD> constexpr bool setupPositionReachable = requires(HUD& hud) {
+    hud.setupPosition(nullptr);
+};
+
+TEST(ProgressHUDInterface, InternalStepsAreNotPartOfIt) {
+    EXPECT_FALSE(tearDownReachable<ProgressHUD>);
+    EXPECT_FALSE(hideAnimatedReachable<ProgressHUD>);
+    EXPECT_FALSE(updateHUDSizeReachable<ProgressHUD>);
+    EXPECT_FALSE(setupPositionReachable<ProgressHUD>);
+}

@@ -1,6 +1,7 @@
 #include "platform/graphics/TextLayout.h"
 #include "platform/ui/controls/collection/CollectionViewFlowLayout.h"
 #include "platform/ui/controls/text/TextFieldDelegate.h"
+#include "platform/ui/layer/LayerRenderer.h"
 #include "platform/ui/runtime/SelectorTable.h"
 #include "zelutils/uikit/controls/ControlHelpers.h"
 #include "zelutils/uikit/controls/ListViews.h"
@@ -8,6 +9,7 @@
 #include "zelutils/uikit/controls/TypeNames.h"
 #include "zelutils/uikit/image/ImageUtilities.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -28,6 +30,22 @@ public:
     static std::shared_ptr<FernCell> create(const Rect& frame = {}) {
         return finish(adopt(new FernCell), frame);
     }
+};
+
+// Two kinds of row of a list generic over what it lists.
+template <class Item> struct GenericList {
+    class TitleCell : public ui::TableViewCell {
+    public:
+        static std::shared_ptr<TitleCell> create(const Rect& frame = {}) {
+            return finish(adopt(new TitleCell), frame);
+        }
+    };
+    class DetailCell : public ui::TableViewCell {
+    public:
+        static std::shared_ptr<DetailCell> create(const Rect& frame = {}) {
+            return finish(adopt(new DetailCell), frame);
+        }
+    };
 };
 
 class UnregisteredCell : public ui::TableViewCell {};
@@ -99,6 +117,18 @@ TEST(TypedDequeue, GivesTheCellRegisteredUnderItsTypeName) {
     auto cell = zel::dequeueReusableCell<PlantCell>(*table, {0, 0});
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->reuseIdentifier(), "PlantCell");
+}
+
+TEST(TypedDequeue, CellsNestedInOneTemplateKeepTheirOwnIdentifiers) {
+    using Titles = GenericList<int>::TitleCell;
+    using Details = GenericList<int>::DetailCell;
+    EXPECT_NE(zel::identifier<Titles>(), zel::identifier<Details>());
+    EXPECT_NE(zel::identifier<Titles>(), zel::identifier<GenericList<double>::TitleCell>());
+    auto table = ui::TableView::create({0, 0, 320, 400});
+    table->registerClass<Titles>(zel::identifier<Titles>());
+    table->registerClass<Details>(zel::identifier<Details>());
+    EXPECT_NE(zel::dequeueReusableCell<Titles>(*table, {0, 0}), nullptr);
+    EXPECT_NE(zel::dequeueReusableCell<Details>(*table, {0, 1}), nullptr);
 }
 
 TEST(TypedDequeueDeathTest, AnUnregisteredOrMismatchedTypeStopsWithTheSourceUnit) {
@@ -263,10 +293,8 @@ TEST(CenterVertically, TopInsetCentresTheContentAndNeverGoesNegative) {
     }
 }
 
-TEST(LabelText, LineHeightReplacesTheAttributesKeepingFontAndColour) {
+TEST(LabelText, LineHeightReplacesTheAttributesAndLeavesFontAndColourToTheLabel) {
     auto label = ui::Label::create({0, 0, 200, 60});
-    label->setFont(graphics::Font::systemFont(13));
-    label->setTextColor(Color::red());
     graphics::AttributedString marked("Old", {.underlineStyle = graphics::UnderlineStyle::single});
     label->setAttributedText(marked);
     label->setText("Two\nlines");
@@ -276,13 +304,34 @@ TEST(LabelText, LineHeightReplacesTheAttributesKeepingFontAndColour) {
     ASSERT_EQ(text.runs().size(), 1u);
     const auto& attributes = text.runs().front().attributes;
     EXPECT_EQ(attributes.paragraphStyle->lineHeightMultiple, 1.4);
-    EXPECT_EQ(attributes.font, graphics::Font::systemFont(13));
-    EXPECT_EQ(attributes.foregroundColor, Color::red());
     EXPECT_FALSE(attributes.underlineStyle);
 
     auto empty = ui::Label::create();
     zel::setLineHeight(*empty, 2);
     EXPECT_EQ(empty->attributedText()->length(), 0u);
+}
+
+TEST(LabelText, FontAndColourSetAfterTheLineHeightShow) {
+    auto label = ui::Label::create({0, 0, 200, 80});
+    label->setText("HH");
+    zel::setLineHeight(*label, 1.5);
+    label->setFont(graphics::Font::systemFont(40));
+    label->setTextColor(Color::blue());
+
+    const graphics::Image image = ui::LayerRenderer::image(*label->layer(), 1);
+    int inkTop = image.pixelHeight(), inkBottom = -1;
+    for (int y = 0; y < image.pixelHeight(); ++y) {
+        for (int x = 0; x < image.pixelWidth(); ++x) {
+            const auto pixel = image.pixelColor(x, y)->components();
+            if (pixel.alpha < 0.9)
+                continue;
+            EXPECT_GT(pixel.blue, 0.9) << "ink at " << x << ", " << y << " is blue";
+            inkTop = std::min(inkTop, y);
+            inkBottom = std::max(inkBottom, y);
+        }
+    }
+    // Capitals of 40 points stand about 28 points tall; of 17 points, 12.
+    EXPECT_GT(inkBottom - inkTop, 24);
 }
 
 TEST(LabelText, TapsHitTheRangeUnderTheLaidOutText) {
@@ -306,6 +355,11 @@ TEST(LabelText, TapsHitTheRangeUnderTheLaidOutText) {
         {"on d", left + textWidth - 3, 20, {6, 5}, true},
         {"right of the text", 238, 20, {0, 5}, false},
         {"left of the text", 1, 20, {6, 5}, false},
+        {"left of the text, nearest range", 1, 20, {0, 5}, false},
+        {"right of the text, nearest range", 238, 20, {6, 5}, false},
+        {"far corner", 240, 40, {0, 11}, false},
+        {"above the text", left + 3, 1, {0, 11}, false},
+        {"far away", 1e300, -1e300, {0, 11}, false},
         {"empty range", left + 3, 20, {0, 0}, false},
     };
     for (const auto& c : cases) {

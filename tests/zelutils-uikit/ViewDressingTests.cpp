@@ -7,6 +7,7 @@
 #include "platform/ui/window/WindowScene.h"
 #include "zelutils/uikit/view/ViewAppearance.h"
 #include "zelutils/uikit/view/ViewDecoration.h"
+#include "zelutils/uikit/view/ViewLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -245,6 +246,19 @@ TEST(ViewAppearance, GradientLayerGoesBeneathEverythingOverTheLaidOutBounds) {
     auto image = ui::LayerRenderer::image(*view->layer(), 1);
     EXPECT_TRUE(isNear(colorAt(image, 0.5, 20), Color::red(), 0.03));
     EXPECT_TRUE(isNear(colorAt(image, 90, 20), Color::blue(), 0.03));
+}
+
+TEST(ViewAppearance, GradientLayerOfAViewPlacedByConstraintsFillsItsSettledBounds) {
+    auto parent = ui::View::create({0, 0, 200, 100});
+    auto child = ui::View::create();
+    parent->addSubview(child);
+    zel::pinToSuperView(*child);
+    zel::addGradientLayer(*child, {Color::red(), Color::blue()}, std::nullopt,
+                          GradientDirection::topToBottom);
+    auto gradient = std::dynamic_pointer_cast<ui::GradientLayer>(child->layer()->sublayers().front());
+    ASSERT_NE(gradient, nullptr);
+    EXPECT_EQ(child->frame(), (graphics::Rect{0, 0, 200, 100}));
+    EXPECT_EQ(gradient->frame(), (graphics::Rect{0, 0, 200, 100}));
 }
 
 TEST(ViewAppearance, CircularGradientShowsOnlyTheRingInTheLeftSquare) {

@@ -1,3 +1,4 @@
+#include "platform/ui/controls/label/Label.h"
 #include "platform/ui/controls/nib/ClassRegistry.h"
 #include "platform/ui/runtime/SelectorTable.h"
 #include "platform/ui/view/ImageView.h"
@@ -72,6 +73,15 @@ TEST(ViewLayout, AutoSizeWidthTakesTheContentWidthAndTheMaximumHeight) {
     EXPECT_EQ(chip->frame(), (Rect{12, 30, 137, 24}));
     EXPECT_TRUE(chip->translatesAutoresizingMaskIntoConstraints());
     EXPECT_EQ(chip->superview(), nullptr) << "taken out of the container, which is discarded";
+}
+
+TEST(ViewLayout, AutoSizeWidthOfALabelIsTheWidthOfItsText) {
+    auto label = ui::Label::create();
+    label->setText("Monstera deliciosa");
+    const double textWidth = label->sizeThatFits({}).width;
+    ASSERT_GT(textWidth, 100);
+    zel::autoSizeWidth(*label, 4, 8, 30);
+    EXPECT_EQ(label->frame(), (Rect{4, 8, textWidth, 30}));
 }
 
 TEST(ViewLayout, EdgesAndPinFillTheSuperviewWithTheirOwnOrders) {

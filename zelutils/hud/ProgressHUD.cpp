@@ -10,15 +10,15 @@
 
 namespace zel {
 
-namespace {
-
 // The notification centre reaches the HUD by selector.
-const ui::Installation setupPositionInstalled = ui::SelectorTable::shared().install<ProgressHUD>(
+const ui::Installation ProgressHUD::setupPositionSelector = ui::SelectorTable::shared().install<ProgressHUD>(
     "setupPosition:", [](ProgressHUD& hud, const ui::Arguments& arguments) {
         const auto notification = ui::argument<ui::Notification>(arguments, 0);
         hud.setupPosition(notification ? &*notification : nullptr);
         return std::any{};
     });
+
+namespace {
 
 void onMain(std::function<void(ProgressHUD&)> work) {
     foundation::DispatchQueue::main().async(

@@ -6,6 +6,7 @@
 #include "platform/graphics/Image.h"
 #include "platform/ui/controls/label/Label.h"
 #include "platform/ui/event/Notification.h"
+#include "platform/ui/runtime/Installation.h"
 #include "platform/ui/view/ImageView.h"
 #include "platform/ui/view/Toolbar.h"
 #include "platform/ui/view/View.h"
@@ -107,15 +108,8 @@ public:
     // Whether an auto-dismiss is pending.
     bool hasPendingTimer() const { return m_timer && m_timer->isValid(); }
 
-    // Main-thread operations behind the type-level ones.
-    // Places the box above the keyboard (from a keyboard notification's end
-    // frame and duration) or centred; also reachable as "setupPosition:".
-    void setupPosition(const ui::Notification* notification);
     // The height of the keyboard on screen; 0 where the keyboard window classes do not exist.
     double keyboardHeight() const;
-    void updateHUDSize();
-    void hideAnimated();
-    void tearDown();
 
 protected:
     ProgressHUD();
@@ -147,8 +141,17 @@ private:
     void setupStaticImageView(const graphics::Image& image);
     void setupProgressView(double progress);
     void cancelTimer();
+    void updateHUDSize();
+    // Places the box above the keyboard (from a keyboard notification's end
+    // frame and duration) or centred; the notification centre calls it as
+    // "setupPosition:".
+    void setupPosition(const ui::Notification* notification);
     void appear();
     void scheduleAutoDismiss(std::optional<double> delay);
+    // Fades the box out, then tears down; the timer and dismiss() end here.
+    void hideAnimated();
+    // Removes every part and observer; the caller sets the visible level to 0.
+    void tearDown();
 
     void prepare(const std::optional<std::string>& text, bool interaction);
     void finish(bool hide, std::optional<double> delay);
@@ -160,6 +163,8 @@ private:
     static std::shared_ptr<ui::Window> firstWindowOrNew();
     // Hides the content views other than `keep` from the box.
     void detachContentExcept(const ui::View* keep);
+
+    static const ui::Installation setupPositionSelector;
 
     mutable std::mutex m_appearanceMutex;
     Appearance m_appearance;

@@ -3,6 +3,7 @@
 #include "platform/graphics/AttributedString.h"
 #include "platform/graphics/Font.h"
 #include "platform/ui/controller/AlertController.h"
+#include "platform/ui/controller/StandardButtonTitles.h"
 #include "zelutils/uikit/ApplicationNavigation.h"
 #include "zelutils/uikit/view/ViewAppearance.h"
 
@@ -106,16 +107,19 @@ void showAlertViewWithTextField(const std::string& message, const std::string& t
     });
     // The alert owns its actions, so they reach it through a weak reference.
     std::weak_ptr<AlertController> weakAlert = alert;
-    auto confirm = AlertAction::create(
-        title, AlertActionStyle::defaultStyle, [weakAlert, action = std::move(action)](AlertAction&) {
-            auto shown = weakAlert.lock();
-            if (!shown || shown->textFields().empty())
-                return;
-            const std::string text = shown->textFields().front()->text().value_or("");
-            if (!text.empty() && action)
-                action(text);
-        });
-    auto cancel = AlertAction::create(title, AlertActionStyle::defaultStyle,
+    // The buttons must read differently: the one that keeps the entry names
+    // what the alert does, the other is the platform's plain cancel.
+    auto confirm =
+        AlertAction::create(title.empty() ? ui::okButtonTitle : title, AlertActionStyle::defaultStyle,
+                            [weakAlert, action = std::move(action)](AlertAction&) {
+                                auto shown = weakAlert.lock();
+                                if (!shown || shown->textFields().empty())
+                                    return;
+                                const std::string text = shown->textFields().front()->text().value_or("");
+                                if (!text.empty() && action)
+                                    action(text);
+                            });
+    auto cancel = AlertAction::create(ui::cancelButtonTitle, AlertActionStyle::defaultStyle,
                                       [isCancelled = std::move(isCancelled)](AlertAction&) {
                                           if (isCancelled)
                                               isCancelled(true);

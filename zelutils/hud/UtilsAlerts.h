@@ -53,10 +53,11 @@ ZEL_API void showAlertMultilineMessage(const std::string& multilineMessage, cons
                                        AlertButtonAction secondButtonAction, ui::ViewController& view);
 
 // An alert that asks for one line of text. The field shows `savedValueForTextField`
-// when there is one, else `placeHolderValue` as its placeholder. Two buttons,
-// both reading the title: the first cancels (`isCancelled(true)`), the second,
-// preferred, confirms: it calls `action` with the field's whole text when the
-// text is not empty, and nothing at all when it is.
+// when there is one, else `placeHolderValue` as its placeholder. Two buttons:
+// the first, the platform's "Cancel", cancels (`isCancelled(true)`); the
+// second, preferred, reads the title ("OK" when the title is empty) and
+// confirms: it calls `action` with the field's whole text when the text is not
+// empty, and nothing at all when it is.
 ZEL_API void showAlertViewWithTextField(const std::string& message, const std::string& title,
                                         const std::optional<std::string>& savedValueForTextField,
                                         const std::optional<std::string>& placeHolderValue,

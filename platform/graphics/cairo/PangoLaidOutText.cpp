@@ -28,6 +28,10 @@ double fromPango(int units) {
     return static_cast<double>(units) / PANGO_SCALE;
 }
 
+// The first prefix of a long text that is laid out alone; it grows fourfold
+// while it does not reach past the shown lines.
+constexpr std::size_t firstPrefixBytes = 1024;
+
 // Sizes beyond Pango's range (the largest finite double included) mean no limit.
 bool isLimit(double value) {
     return value > 0 && value < largestPoints;
@@ -196,6 +200,42 @@ void PangoLaidOutText::configure(const AttributedString& text, const TextContain
         pango_layout_set_width(layout, -1);
     }
 
+    // Wrapped lines under a limit depend only on the text up to them, and a
+    // line truncated at its end only on its start; head and middle
+    // truncation and a line per paragraph need the whole text.
+    const bool limitedLines = container.maximumNumberOfLines > 0 || isLimit(container.size.height);
+    if (limitedWidth && limitedLines && !linePerParagraph &&
+        (ellipsis == PANGO_ELLIPSIZE_NONE || ellipsis == PANGO_ELLIPSIZE_END))
+        layOutShownPrefix(container, ellipsis);
+    m_visibleLines = std::max(shownLines(container), 1);
+}
+
+void PangoLaidOutText::layOutShownPrefix(const TextContainer& container, PangoEllipsizeMode ellipsis) {
+    // Probed without the ellipsis, the prefix is long enough once it wraps
+    // into two lines more than are shown: the shown lines end where they
+    // end in the whole text, and the last one, when truncated, still runs
+    // past the width.
+    PangoLayout* layout = m_layout.get();
+    const std::string& bytes = m_utf8.bytes;
+    std::size_t length = bytes.size();
+    pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_NONE);
+    for (std::size_t prefix = firstPrefixBytes; prefix < bytes.size(); prefix *= 4) {
+        std::size_t cut = prefix;
+        while (cut > 0 && (static_cast<unsigned char>(bytes[cut]) & 0xC0) == 0x80)
+            --cut; // not inside a character
+        pango_layout_set_text(layout, bytes.data(), static_cast<int>(cut));
+        if (pango_layout_get_line_count(layout) > shownLines(container) + 2) {
+            length = cut;
+            break;
+        }
+    }
+    if (length == bytes.size())
+        pango_layout_set_text(layout, bytes.data(), static_cast<int>(length));
+    pango_layout_set_ellipsize(layout, ellipsis);
+}
+
+int PangoLaidOutText::shownLines(const TextContainer& container) const {
+    PangoLayout* layout = m_layout.get();
     int lines = pango_layout_get_line_count(layout);
     if (container.maximumNumberOfLines > 0)
         lines = std::min(lines, container.maximumNumberOfLines);
@@ -213,7 +253,7 @@ void PangoLaidOutText::configure(const AttributedString& text, const TextContain
         pango_layout_iter_free(iter);
         lines = std::min(lines, fitting);
     }
-    m_visibleLines = std::max(lines, 1);
+    return lines;
 }
 
 int PangoLaidOutText::lineCount() const {

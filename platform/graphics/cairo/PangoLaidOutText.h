@@ -21,6 +21,10 @@ public:
 
 private:
     void configure(const AttributedString& text, const TextContainer& container);
+    // How many lines of the layout as it stands the container shows.
+    int shownLines(const TextContainer& container) const;
+    // Lays out only a prefix of a long text: enough for the lines shown.
+    void layOutShownPrefix(const TextContainer& container, PangoEllipsizeMode ellipsis);
 
     PangoContextHandle m_context;
     PangoLayoutHandle m_layout;

@@ -58,6 +58,11 @@ void NavigationBar::setBarTintColor(std::optional<graphics::Color> color) {
 }
 
 void NavigationBar::setTranslucent(bool translucent) {
+    if (translucent != m_translucent) {
+        // What lies under an opaque bar differs: the container lays its content out again.
+        if (auto container = superview())
+            container->setNeedsLayout();
+    }
     m_translucent = translucent;
     applyLook();
 }

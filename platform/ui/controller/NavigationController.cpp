@@ -122,7 +122,16 @@ void NavigationController::layOutContent() {
         {box.minX(), box.minY() + container->safeAreaInsets().top, box.width(), NavigationBar::height});
     navigationBar()->setNeedsLayout(); // its background follows its distance from the top
     if (auto top = topViewController(); top && top->isViewLoaded() && top->view()->superview() == container)
-        top->view()->setFrame(box);
+        top->view()->setFrame(contentFrame(*top, box));
+}
+
+graphics::Rect NavigationController::contentFrame(const ViewController& controller,
+                                                  const graphics::Rect& box) const {
+    if (!m_navigationBar || m_navigationBar->isHidden() || m_navigationBar->isTranslucent() ||
+        controller.extendedLayoutIncludesOpaqueBars())
+        return box;
+    const double top = std::clamp(m_navigationBar->frame().maxY(), box.minY(), box.maxY());
+    return {box.minX(), top, box.width(), box.maxY() - top};
 }
 
 void NavigationController::syncBarItems() {
@@ -148,7 +157,7 @@ void NavigationController::show(const std::shared_ptr<ViewController>& leaving, 
             entering->beginAppearanceTransition(true, animated);
     }
     if (entering) {
-        entering->view()->setFrame(box);
+        entering->view()->setFrame(contentFrame(*entering, box));
         container->insertSubview(entering->view(), navigationBar(), false);
     }
     // By the time an animation ends, the leaving screen may have been pushed
@@ -174,22 +183,24 @@ void NavigationController::show(const std::shared_ptr<ViewController>& leaving, 
     }
     // The new screen slides in over the old one, which moves a third of the way.
     const double width = box.width();
+    const graphics::Rect enteringFrame = contentFrame(*entering, box);
+    const graphics::Rect leavingFrame = contentFrame(*leaving, box);
     View::performWithoutAnimation([&] {
-        entering->view()->setFrame(box.offsetBy(forward ? width : -width / 3, 0));
+        entering->view()->setFrame(enteringFrame.offsetBy(forward ? width : -width / 3, 0));
         if (!forward)
             container->insertSubview(leaving->view(), navigationBar(), false);
     });
     View::animate(
         pushDuration, 0, AnimationOptions::curveEaseInOut,
         [&] {
-            entering->view()->setFrame(box);
-            leaving->view()->setFrame(box.offsetBy(forward ? -width / 3 : width, 0));
+            entering->view()->setFrame(enteringFrame);
+            leaving->view()->setFrame(leavingFrame.offsetBy(forward ? -width / 3 : width, 0));
         },
-        [finish = std::move(finish), weakSelf, leaving, box](bool) {
+        [finish = std::move(finish), weakSelf, leaving, leavingFrame](bool) {
             finish();
             auto self = weakSelf.lock();
             if (!self || !self->isShownAgain(*leaving))
-                View::performWithoutAnimation([&] { leaving->view()->setFrame(box); });
+                View::performWithoutAnimation([&] { leaving->view()->setFrame(leavingFrame); });
         });
 }
 

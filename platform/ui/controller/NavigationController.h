@@ -65,6 +65,10 @@ private:
     // has moved to another container, by the time that change ends.
     bool isShownAgain(const ViewController& leaving) const;
     void layOutContent();
+    // Where a screen's view goes in the container's bounds `box`: all of it,
+    // or the part below the bar when the bar is opaque and the screen does
+    // not extend under opaque bars.
+    graphics::Rect contentFrame(const ViewController& controller, const graphics::Rect& box) const;
     void syncBarItems();
 
     std::vector<std::shared_ptr<ViewController>> m_stack;

@@ -49,6 +49,12 @@ void ViewController::setTitle(std::optional<std::string> title) {
     navigationItem()->setTitle(std::move(title));
 }
 
+void ViewController::setExtendedLayoutIncludesOpaqueBars(bool includes) {
+    m_extendedLayoutIncludesOpaqueBars = includes;
+    if (auto container = m_view ? m_view->superview() : nullptr)
+        container->setNeedsLayout();
+}
+
 const std::shared_ptr<NavigationItem>& ViewController::navigationItem() {
     if (!m_navigationItem)
         m_navigationItem = NavigationItem::create(m_title);

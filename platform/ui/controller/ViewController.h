@@ -60,6 +60,12 @@ public:
     std::shared_ptr<NavigationController> navigationController() const;
     std::shared_ptr<TabBarController> tabBarController() const;
 
+    // Whether a container lays the view out under an opaque bar too; under a
+    // translucent bar it always does. Off by default: content starts below an
+    // opaque bar.
+    bool extendedLayoutIncludesOpaqueBars() const { return m_extendedLayoutIncludesOpaqueBars; }
+    void setExtendedLayoutIncludesOpaqueBars(bool includes);
+
     // Presentation.
     enum class ModalPresentationStyle { automatic, fullScreen, pageSheet, overFullScreen };
     ModalPresentationStyle modalPresentationStyle() const { return m_modalStyle; }
@@ -103,6 +109,7 @@ private:
     std::shared_ptr<NavigationItem> m_navigationItem;
     std::weak_ptr<ViewController> m_parent;
     std::vector<std::shared_ptr<ViewController>> m_children;
+    bool m_extendedLayoutIncludesOpaqueBars = false;
     ModalPresentationStyle m_modalStyle = ModalPresentationStyle::automatic;
     std::shared_ptr<ViewController> m_presented;
     std::weak_ptr<ViewController> m_presenting;

@@ -89,7 +89,9 @@ void View::setFrame(const graphics::Rect& frame) {
                rect.origin.y + m_layer->anchorPoint().y * rect.size.height});
 }
 
-graphics::Rect View::bounds() const { return m_layer->bounds(); }
+graphics::Rect View::bounds() const {
+    return m_layer->bounds();
+}
 
 void View::setBounds(const graphics::Rect& bounds) {
     const graphics::Rect old = m_layer->bounds();
@@ -345,14 +347,28 @@ std::shared_ptr<View> View::hitTest(graphics::Point point) {
 }
 
 void View::layoutIfNeeded() {
+    // The receiver's own frame may wait on constraints its ancestors hold:
+    // the pass starts at the highest ancestor that needs layout. An ancestor
+    // in the middle of its own pass reaches the receiver by itself.
+    auto top = std::static_pointer_cast<View>(shared_from_this());
+    for (auto ancestor = superview(); ancestor && !ancestor->m_layingOut; ancestor = ancestor->superview()) {
+        if (ancestor->m_needsLayout)
+            top = ancestor;
+    }
+    top->layoutSubtreeIfNeeded();
+}
+
+void View::layoutSubtreeIfNeeded() {
     auto protector = std::static_pointer_cast<View>(shared_from_this());
     if (m_needsLayout) {
         m_needsLayout = false;
+        m_layingOut = true;
         layoutSubviews();
+        m_layingOut = false;
     }
     auto subviews = m_subviews;
     for (const auto& subview : subviews)
-        subview->layoutIfNeeded();
+        subview->layoutSubtreeIfNeeded();
 }
 
 void View::layoutSubviews() {

@@ -124,7 +124,9 @@ public:
     // Layout.
     void setNeedsLayout() { m_needsLayout = true; }
     bool needsLayout() const { return m_needsLayout; }
-    // Lays out this view and its descendants now where needed.
+    // Lays out now, where needed, this view, its descendants and the
+    // ancestors whose constraints decide its frame: from the highest ancestor
+    // that needs layout down.
     void layoutIfNeeded();
     // Applies the constraints held for the subviews; subclasses add their own placing.
     virtual void layoutSubviews();
@@ -203,6 +205,7 @@ private:
     void animateChange(std::string_view keyPath, const AnimationValue& to);
     void resizeSubviews(graphics::Size oldSize);
     void notifyMovedToWindow();
+    void layoutSubtreeIfNeeded();
 
     std::shared_ptr<Layer> m_layer;
     std::vector<std::shared_ptr<View>> m_subviews;
@@ -214,6 +217,7 @@ private:
     std::optional<std::string> m_accessibilityIdentifier;
     bool m_accessibilityElement = false;
     bool m_needsLayout = true;
+    bool m_layingOut = false;
     AutoresizingMask m_autoresizingMask = AutoresizingMask::none;
     bool m_autoresizesSubviews = true;
     bool m_translatesAutoresizingMask = true;

@@ -11,8 +11,9 @@ void setLineHeight(ui::Label& label, double lineHeightMultiple) {
     graphics::ParagraphStyle style;
     style.lineHeightMultiple = lineHeightMultiple;
     graphics::AttributedString text(label.text().value_or(""));
-    text.setAttributes({.font = label.font(), .foregroundColor = label.textColor(), .paragraphStyle = style},
-                       {0, text.length()});
+    // Only the paragraph style: the label fills in its own font and colour,
+    // including those set later.
+    text.setAttributes({.paragraphStyle = style}, {0, text.length()});
     label.setAttributedText(std::move(text));
 }
 
@@ -30,8 +31,11 @@ bool didTapAttributedTextInLabel(const ui::GestureRecognizer& gesture, const ui:
     const graphics::Rect used = layout.usedRect();
     const graphics::Point offset{(labelSize.width - used.size.width) * 0.5 - used.origin.x,
                                  (labelSize.height - used.size.height) * 0.5 - used.origin.y};
-    const std::size_t index = layout.characterIndex({touch.x - offset.x, touch.y - offset.y}).utf16Index;
-    return inRange.location <= index && index < inRange.location + inRange.length;
+    const graphics::CharacterHit hit = layout.characterIndex({touch.x - offset.x, touch.y - offset.y});
+    // Beside the text the layout answers the nearest character, which the tap did not touch.
+    if (!hit.isInside)
+        return false;
+    return inRange.location <= hit.utf16Index && hit.utf16Index < inRange.location + inRange.length;
 }
 
 void setBackgroundColor(ui::Button& button, const graphics::Color& color, ui::ControlState forState) {

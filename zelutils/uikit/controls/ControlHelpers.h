@@ -11,14 +11,15 @@
 namespace zel {
 
 // Replaces the label's attributed text with its plain text (empty without
-// one) in a paragraph style of the line height multiple, in the label's own
-// font and colour; attributes it carried before are dropped.
+// one) in a paragraph style of the line height multiple; attributes it
+// carried before are dropped, and the label's own font and colour (also
+// those set afterwards) apply.
 ZEL_API void setLineHeight(ui::Label& label, double lineHeightMultiple);
 
 // Whether the tap fell on a character of the UTF-16 range of the label's
 // text, laid out in the label's bounds with its line break mode and number
-// of lines, centred as the label shows it. A tap beside the text counts for
-// the nearest character. False for an empty range and for a label without text.
+// of lines, centred as the label shows it. False for a tap outside the text,
+// for an empty range and for a label without text.
 ZEL_API bool didTapAttributedTextInLabel(const ui::GestureRecognizer& gesture, const ui::Label& label,
                                          graphics::TextRange inRange);
 

@@ -18,9 +18,7 @@ void autoSizeWidth(ui::View& view, double x, double y, double maxHeight) {
         container->leftAnchor().constraintEqualTo(view.leftAnchor(), 0),
     });
     view.setNeedsLayout();
-    // The container holds the constraints that size the view, so the pass
-    // that resolves them starts there (and goes on into the view).
-    container->layoutIfNeeded();
+    view.layoutIfNeeded();
     view.removeFromSuperview();
     const graphics::Size size = view.frame().size;
     view.setFrame({x, y, size.width, size.height});

@@ -38,6 +38,7 @@ std::optional<graphics::Color> Button::titleColor(ControlState state) const {
 void Button::setTitle(std::optional<std::string> title, ControlState state) {
     m_titles.set(state, std::move(title));
     updateTitleLabel();
+    invalidateIntrinsicContentSize();
 }
 
 void Button::setTitleColor(std::optional<graphics::Color> color, ControlState state) {
@@ -52,7 +53,7 @@ void Button::setTitleShadowColor(std::optional<graphics::Color> color, ControlSt
 
 void Button::setImage(std::optional<graphics::Image> image, ControlState state) {
     m_images.set(state, std::move(image));
-    setNeedsLayout();
+    invalidateIntrinsicContentSize();
     setNeedsDisplay();
 }
 
@@ -63,7 +64,7 @@ void Button::setBackgroundImage(std::optional<graphics::Image> image, ControlSta
 
 void Button::setContentEdgeInsets(const graphics::EdgeInsets& insets) {
     m_contentEdgeInsets = insets;
-    setNeedsLayout();
+    invalidateIntrinsicContentSize();
 }
 
 void Button::setTitleEdgeInsets(const graphics::EdgeInsets& insets) {

@@ -65,6 +65,8 @@ public:
 
     void layoutSubviews() override;
     graphics::Size sizeThatFits(graphics::Size size) const override;
+    // The title and image of the current state with the content insets.
+    graphics::Size intrinsicContentSize() const override { return sizeThatFits({}); }
     void draw(graphics::GraphicsContext& context, const graphics::Rect& rect) override;
 
 protected:

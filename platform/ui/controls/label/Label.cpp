@@ -44,6 +44,7 @@ Label::Label()
 void Label::setText(std::optional<std::string> text) {
     m_text = std::move(text);
     m_attributedText.reset();
+    invalidateIntrinsicContentSize();
     setNeedsDisplay();
 }
 
@@ -58,11 +59,13 @@ std::optional<graphics::AttributedString> Label::attributedText() const {
 void Label::setAttributedText(std::optional<graphics::AttributedString> text) {
     m_text = text ? std::optional(text->string()) : std::nullopt;
     m_attributedText = std::move(text);
+    invalidateIntrinsicContentSize();
     setNeedsDisplay();
 }
 
 void Label::setFont(std::optional<graphics::Font> font) {
     m_font = font.value_or(graphics::Font::systemFont(defaultFontSize));
+    invalidateIntrinsicContentSize();
     setNeedsDisplay();
 }
 
@@ -90,6 +93,10 @@ graphics::Size Label::sizeThatFits(graphics::Size size) const {
                        m_lineBreakMode);
 }
 
+graphics::Size Label::intrinsicContentSize() const {
+    return sizeThatFits({bounds().size.width, 0});
+}
+
 void Label::setTextAlignment(TextAlignment alignment) {
     m_textAlignment = alignment;
     setNeedsDisplay();
@@ -97,11 +104,13 @@ void Label::setTextAlignment(TextAlignment alignment) {
 
 void Label::setNumberOfLines(int lines) {
     m_numberOfLines = lines;
+    invalidateIntrinsicContentSize();
     setNeedsDisplay();
 }
 
 void Label::setLineBreakMode(LineBreakMode mode) {
     m_lineBreakMode = mode;
+    invalidateIntrinsicContentSize();
     setNeedsDisplay();
 }
 

@@ -58,6 +58,9 @@ public:
     double effectiveFontSize() const;
 
     graphics::Size sizeThatFits(graphics::Size size) const override;
+    // The size of the text: on one line, or wrapped at the label's width when
+    // it may take more lines (unwrapped while it has no width).
+    graphics::Size intrinsicContentSize() const override;
     // Draws the text vertically centred in the bounds, aligned, wrapped and cut
     // after the number of lines, in the font shrunk to fit when that is on.
     void draw(graphics::GraphicsContext& context, const graphics::Rect& rect) override;

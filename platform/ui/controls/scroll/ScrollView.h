@@ -50,7 +50,11 @@ public:
     bool isPagingEnabled() const { return m_pagingEnabled; }
     void setPagingEnabled(bool enabled) { m_pagingEnabled = enabled; }
     bool isScrollEnabled() const { return m_scrollEnabled; }
-    void setScrollEnabled(bool enabled) { m_scrollEnabled = enabled; }
+    // A view that does not scroll may take its size from its content.
+    void setScrollEnabled(bool enabled) {
+        m_scrollEnabled = enabled;
+        invalidateIntrinsicContentSize();
+    }
     bool isDirectionalLockEnabled() const { return m_directionalLockEnabled; }
     void setDirectionalLockEnabled(bool enabled) { m_directionalLockEnabled = enabled; }
 

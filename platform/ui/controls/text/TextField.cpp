@@ -2,8 +2,10 @@
 
 #include "platform/graphics/GraphicsContext.h"
 #include "platform/graphics/TextLayout.h"
+#include "platform/ui/controls/label/TextMeasure.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ui {
 
@@ -70,6 +72,8 @@ TextField::TextField()
 
 void TextField::setFont(std::optional<graphics::Font> font) {
     m_font = font.value_or(graphics::Font::systemFont(defaultFontSize));
+    invalidateIntrinsicContentSize();
+    setNeedsDisplay();
 }
 
 void TextField::setLeftView(std::shared_ptr<View> view) {
@@ -105,6 +109,7 @@ void TextField::updateOverlayVisibility() {
         m_leftView->setHidden(!shows(m_leftViewMode, m_editing));
     if (m_rightView)
         m_rightView->setHidden(!shows(m_rightViewMode, m_editing));
+    invalidateIntrinsicContentSize();
 }
 
 bool TextField::becomeFirstResponder() {
@@ -144,11 +149,13 @@ void TextField::layoutSubviews() {
 
 void TextField::setText(std::optional<std::string> text) {
     m_text = std::move(text);
+    invalidateIntrinsicContentSize();
     setNeedsDisplay();
 }
 
 void TextField::setPlaceholder(std::optional<std::string> placeholder) {
     m_placeholder = std::move(placeholder);
+    invalidateIntrinsicContentSize();
     setNeedsDisplay();
 }
 
@@ -164,6 +171,7 @@ void TextField::setTextAlignment(TextAlignment alignment) {
 
 void TextField::setBorderStyle(TextBorderStyle style) {
     m_borderStyle = style;
+    invalidateIntrinsicContentSize();
     setNeedsDisplay();
 }
 
@@ -176,6 +184,21 @@ graphics::Rect TextField::textRect() const {
     if (m_rightView && !m_rightView->isHidden())
         right = std::min(right, m_rightView->frame().minX());
     return {left, area.minY(), std::max(0.0, right - left), area.height()};
+}
+
+graphics::Size TextField::intrinsicContentSize() const {
+    const bool hasText = m_text && !m_text->empty();
+    const std::string& shown = hasText ? *m_text : m_placeholder.value_or(std::string{});
+    const double inset = textInset(m_borderStyle);
+    double width = measureText(shown, m_font, 0, 1, LineBreakMode::byClipping).width + 2 * inset;
+    double height = std::ceil(m_font.lineHeight()) + 2 * inset;
+    for (const auto* overlay : {&m_leftView, &m_rightView}) {
+        if (*overlay && !(*overlay)->isHidden()) {
+            width += (*overlay)->frame().width();
+            height = std::max(height, (*overlay)->frame().height());
+        }
+    }
+    return {width, height};
 }
 
 void TextField::draw(graphics::GraphicsContext& context, const graphics::Rect&) {

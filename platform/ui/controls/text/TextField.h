@@ -74,6 +74,10 @@ public:
     graphics::Rect textRect() const;
 
     void layoutSubviews() override;
+    // The text, or the placeholder while there is none, on one line in the
+    // font, inside the border's inset on every side and beside the overlay
+    // views that show.
+    graphics::Size intrinsicContentSize() const override;
     // Draws the border, then the text, or the placeholder (in the placeholder
     // colour) when there is no text, on one line vertically centred in textRect().
     void draw(graphics::GraphicsContext& context, const graphics::Rect& rect) override;

@@ -24,6 +24,7 @@ void TextView::setText(std::string text) {
     m_text = std::move(text);
     m_attributedText.reset();
     updateContentSize();
+    invalidateIntrinsicContentSize();
 }
 
 std::optional<graphics::AttributedString> TextView::attributedText() const {
@@ -36,16 +37,19 @@ void TextView::setAttributedText(graphics::AttributedString text) {
     m_text = text.string();
     m_attributedText = std::move(text);
     updateContentSize();
+    invalidateIntrinsicContentSize();
 }
 
 void TextView::setFont(std::optional<graphics::Font> font) {
     m_font = std::move(font);
     updateContentSize();
+    invalidateIntrinsicContentSize();
 }
 
 void TextView::setTextContainerInset(const graphics::EdgeInsets& inset) {
     m_textContainerInset = inset;
     updateContentSize();
+    invalidateIntrinsicContentSize();
 }
 
 graphics::Rect TextView::bounds() const {
@@ -80,6 +84,12 @@ void TextView::updateContentSize() {
                                             m_textContainer->lineBreakMode());
     setContentSize({viewSize.width, text.height + m_textContainerInset.top + m_textContainerInset.bottom});
     setNeedsDisplay();
+}
+
+graphics::Size TextView::intrinsicContentSize() const {
+    if (isScrollEnabled())
+        return {noIntrinsicMetric, noIntrinsicMetric};
+    return {noIntrinsicMetric, contentSize().height};
 }
 
 void TextView::setTextColor(std::optional<graphics::Color> color) {

@@ -59,6 +59,9 @@ public:
     // bounds and updates the content size.
     void applyBounds(const graphics::Rect& bounds);
 
+    // While it does not scroll, the height of its text laid out at its
+    // width with the container insets; nothing while it scrolls.
+    graphics::Size intrinsicContentSize() const override;
     // Draws the text laid out in the text container, placed at the container
     // inset in the content (so it scrolls with the content offset).
     void draw(graphics::GraphicsContext& context, const graphics::Rect& rect) override;
