@@ -123,6 +123,12 @@ TEST_F(ExportSessionTest, FailuresLeaveNoFileAndAreDescribed) {
              Case{"empty",
                   {MediaTime::make(3, 1), MediaTime::zero()},
                   media::MediaError::Code::invalidTimeRange},
+             Case{"no start",
+                  media::MediaTimeRange::fromStartToEnd(MediaTime::invalid(), MediaTime::make(2, 1)),
+                  media::MediaError::Code::invalidTimeRange},
+             Case{"no end",
+                  media::MediaTimeRange::fromStartToEnd(MediaTime::make(2, 1), MediaTime::invalid()),
+                  media::MediaError::Code::invalidTimeRange},
          }) {
         const auto output = scratch.path() / "failed.mp4";
         auto session = sessionTo(output);
