@@ -141,6 +141,27 @@ TEST_F(ExportSessionTest, FailuresLeaveNoFileAndAreDescribed) {
     }
 }
 
+TEST_F(ExportSessionTest, FilesThatNameOtherFilesAreNotFollowed) {
+    // Each is a text file with a video's name that would have the engine read
+    // the real clip in its place.
+    for (const auto& [name, text] : std::initializer_list<std::pair<const char*, std::string>>{
+             {"playlist.mp4",
+              "#EXTM3U\n#EXT-X-TARGETDURATION:8\n#EXTINF:8,\n" + clip.string() + "\n#EXT-X-ENDLIST\n"},
+             {"script.mp4", "ffconcat version 1.0\nfile '" + clip.string() + "'\n"},
+         }) {
+        const auto file = scratch.path() / name;
+        testing_support::writeTextFile(file, text);
+        auto asset = media::VideoAsset::create(file);
+        EXPECT_FALSE(asset->duration().isValid()) << name;
+
+        const auto output = scratch.path() / "followed.mp4";
+        auto session = ExportSession::create(asset, media::exportPresetHighestQuality);
+        session->setOutputURL(output);
+        EXPECT_EQ(runToEnd(session), ExportStatus::failed) << name;
+        EXPECT_FALSE(fs::exists(output)) << name;
+    }
+}
+
 TEST_F(ExportSessionTest, AnExistingFileIsNeitherReplacedNorRemoved) {
     const auto output = scratch.path() / "taken.mp4";
     testing_support::writeTextFile(output, "keep me");

@@ -54,12 +54,24 @@ int report(PlatformMediaMessage* message, int code, const std::string& text) {
     return code;
 }
 
-// Opens and reads the stream information of `file`; none with `message` filled.
+// The containers a video asset may be: MPEG-4 and QuickTime files (FFmpeg's
+// "mov" demuxer and its names) and MPEG transport streams. Anything else,
+// playlists and concatenation scripts above all, could name other files or
+// addresses and have them read in the asset's place.
+constexpr const char* acceptedContainers = "mov,mp4,m4a,3gp,3g2,mj2,mpegts";
+
+// Opens and reads the stream information of `file`, a local file of an
+// accepted container; none with `message` filled.
 Input openInput(const char* file, PlatformMediaMessage* message) {
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "format_whitelist", acceptedContainers, 0);
+    av_dict_set(&options, "protocol_whitelist", "file", 0);
     AVFormatContext* context = nullptr;
-    if (int error = avformat_open_input(&context, file, nullptr, nullptr); error < 0) {
+    const int opened = avformat_open_input(&context, file, nullptr, &options);
+    av_dict_free(&options);
+    if (opened < 0) {
         report(message, platformMediaUnreadableFile,
-               std::string("cannot open ") + file + ": " + describe(error));
+               std::string("cannot open ") + file + ": " + describe(opened));
         return nullptr;
     }
     Input input(context);
