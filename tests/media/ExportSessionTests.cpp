@@ -141,6 +141,24 @@ TEST_F(ExportSessionTest, FailuresLeaveNoFileAndAreDescribed) {
     }
 }
 
+TEST_F(ExportSessionTest, AStreamThatAppearsMidwayIsLeftOut) {
+    const auto joined = scratch.path() / "joined.ts";
+    auto written = testing_media::writeStreamJoinedLate(joined);
+    ASSERT_TRUE(written) << written.error();
+    ASSERT_EQ(testing_media::streamCount(joined).audio, 0) << "the audio must not be known at the start";
+
+    const auto output = scratch.path() / "joined.mp4";
+    auto session =
+        ExportSession::create(media::VideoAsset::create(joined), media::exportPresetHighestQuality);
+    session->setOutputURL(output);
+    ASSERT_EQ(runToEnd(session), ExportStatus::completed)
+        << (session->error() ? session->error()->description : "");
+    const auto count = testing_media::streamCount(output);
+    EXPECT_EQ(count.video, 1);
+    EXPECT_EQ(count.audio, 0);
+    EXPECT_EQ(testing_media::videoPackets(output).size(), testing_media::videoPackets(joined).size());
+}
+
 TEST_F(ExportSessionTest, FilesThatNameOtherFilesAreNotFollowed) {
     // Each is a text file with a video's name that would have the engine read
     // the real clip in its place.

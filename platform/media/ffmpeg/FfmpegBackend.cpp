@@ -222,6 +222,12 @@ private:
             if (read < 0)
                 return fail(platformMediaUnreadableFile, "cannot read the asset: " + describe(read));
             const int index = packet->stream_index;
+            // A transport stream may announce streams after the output began; they
+            // are left out, as streams the output was not planned with.
+            if (index < 0 || static_cast<std::size_t>(index) >= m_plans.size()) {
+                av_packet_unref(packet.get());
+                continue;
+            }
             StreamPlan& plan = m_plans[index];
             const AVRational timeBase = m_input->streams[index]->time_base;
             const std::int64_t stamp = packet->dts != AV_NOPTS_VALUE ? packet->dts : packet->pts;
