@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <memory>
 
 extern "C" {
@@ -190,6 +191,26 @@ std::expected<void, std::string> writeStreamJoinedLate(const std::filesystem::pa
     }
     if (!joined.flush())
         return failure("cannot write " + file.string());
+    return {};
+}
+
+std::expected<void, std::string> claimMovieDuration(const std::filesystem::path& file,
+                                                    std::uint32_t seconds) {
+    std::fstream stream(file, std::ios::binary | std::ios::in | std::ios::out);
+    const std::string bytes{std::istreambuf_iterator<char>(stream), {}};
+    // The movie header: size, "mvhd", version 0 and flags, two dates, then the
+    // timescale and the duration, 32 bits each.
+    const auto header = bytes.find("mvhd");
+    if (header == std::string::npos || bytes.size() < header + 24 || bytes[header + 4] != 0)
+        return failure(file.string() + " has no version-0 movie header");
+    const std::uint32_t fields[] = {1, seconds};
+    stream.clear();
+    stream.seekp(static_cast<std::streamoff>(header + 16));
+    for (const std::uint32_t field : fields)
+        for (int shift = 24; shift >= 0; shift -= 8)
+            stream.put(static_cast<char>(field >> shift));
+    if (!stream.flush())
+        return failure("cannot rewrite " + file.string());
     return {};
 }
 

@@ -35,6 +35,10 @@ std::expected<void, std::string> writeTestClip(const std::filesystem::path& file
 // finds only the video: the audio appears while packets are read.
 std::expected<void, std::string> writeStreamJoinedLate(const std::filesystem::path& file);
 
+// Rewrites an MPEG-4 file's movie header to claim `seconds` (on a timescale
+// of 1), whatever its tracks hold.
+std::expected<void, std::string> claimMovieDuration(const std::filesystem::path& file, std::uint32_t seconds);
+
 struct VideoPacket {
     double presentationSeconds;
     bool keyFrame;
