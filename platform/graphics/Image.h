@@ -47,6 +47,7 @@ public:
                                            ImageOrientation orientation = ImageOrientation::up);
     static std::optional<Image> fromPixels(PixelBuffer pixels, double scale = 1,
                                            ImageOrientation orientation = ImageOrientation::up);
+    // Pictures over the process's decoding limits (ImageDecodingLimits.h) are refused.
     static std::expected<Image, std::string> readPNG(const std::filesystem::path& file, double scale = 1);
     static std::expected<Image, std::string> fromPNGData(std::span<const std::uint8_t> data,
                                                          double scale = 1);

@@ -70,7 +70,7 @@ void ExportSession::setTimeRange(MediaTimeRange range) {
 
 MediaTimeRange ExportSession::timeRange() const {
     std::lock_guard lock(m_mutex);
-    return m_timeRange;
+    return m_timeRange.value_or(MediaTimeRange{MediaTime::invalid(), MediaTime::invalid()});
 }
 
 ExportStatus ExportSession::status() const {
@@ -121,14 +121,13 @@ void ExportSession::run() {
             output = m_output->string();
         else
             refusal = MediaError{MediaError::Code::outputNotWritable, "The export has no output location"};
-        if (m_timeRange.isValid()) {
+        if (m_timeRange && m_timeRange->isValid()) {
             request.hasRange = 1;
-            request.startValue = m_timeRange.start.value;
-            request.startTimescale = m_timeRange.start.timescale;
-            request.durationValue = m_timeRange.duration.value;
-            request.durationTimescale = m_timeRange.duration.timescale;
-        } else if (m_timeRange.start.isValid() || m_timeRange.duration.isValid()) {
-            // Half a range, or one that ends before it starts, is a caller's mistake, not "everything".
+            request.startValue = m_timeRange->start.value;
+            request.startTimescale = m_timeRange->start.timescale;
+            request.durationValue = m_timeRange->duration.value;
+            request.durationTimescale = m_timeRange->duration.timescale;
+        } else if (m_timeRange) {
             refusal = MediaError{MediaError::Code::invalidTimeRange, "The export's time range is not valid"};
         }
     }

@@ -43,8 +43,11 @@ public:
     void setOutputURL(std::filesystem::path file);
     std::optional<std::filesystem::path> outputURL() const;
     void setOutputFileType(FileType type);
-    // An invalid range (the default) exports the whole asset.
+    // Without a range the whole asset is exported. A range that is not valid
+    // (half of one, or one that ends before it starts) fails the export: it
+    // is a caller's mistake, never a request for everything.
     void setTimeRange(MediaTimeRange range);
+    // The range set, or an invalid one when none was.
     MediaTimeRange timeRange() const;
 
     // Exports on the export queue and calls `completion` there when done. The
@@ -66,7 +69,7 @@ private:
     mutable std::mutex m_mutex;
     std::optional<std::filesystem::path> m_output;
     FileType m_fileType = FileType::mpeg4;
-    MediaTimeRange m_timeRange{MediaTime::invalid(), MediaTime::invalid()};
+    std::optional<MediaTimeRange> m_timeRange;
     ExportStatus m_status = ExportStatus::unknown;
     std::optional<MediaError> m_error;
     std::atomic<bool> m_cancelled{false};

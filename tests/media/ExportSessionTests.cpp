@@ -123,6 +123,12 @@ TEST_F(ExportSessionTest, FailuresLeaveNoFileAndAreDescribed) {
              Case{"empty",
                   {MediaTime::make(3, 1), MediaTime::zero()},
                   media::MediaError::Code::invalidTimeRange},
+             Case{"no start",
+                  media::MediaTimeRange::fromStartToEnd(MediaTime::invalid(), MediaTime::make(2, 1)),
+                  media::MediaError::Code::invalidTimeRange},
+             Case{"no end",
+                  media::MediaTimeRange::fromStartToEnd(MediaTime::make(2, 1), MediaTime::invalid()),
+                  media::MediaError::Code::invalidTimeRange},
          }) {
         const auto output = scratch.path() / "failed.mp4";
         auto session = sessionTo(output);
@@ -132,6 +138,45 @@ TEST_F(ExportSessionTest, FailuresLeaveNoFileAndAreDescribed) {
         EXPECT_EQ(session->error()->code, code) << what;
         EXPECT_FALSE(session->error()->description.empty()) << what;
         EXPECT_FALSE(fs::exists(output)) << what;
+    }
+}
+
+TEST_F(ExportSessionTest, AStreamThatAppearsMidwayIsLeftOut) {
+    const auto joined = scratch.path() / "joined.ts";
+    auto written = testing_media::writeStreamJoinedLate(joined);
+    ASSERT_TRUE(written) << written.error();
+    ASSERT_EQ(testing_media::streamCount(joined).audio, 0) << "the audio must not be known at the start";
+
+    const auto output = scratch.path() / "joined.mp4";
+    auto session =
+        ExportSession::create(media::VideoAsset::create(joined), media::exportPresetHighestQuality);
+    session->setOutputURL(output);
+    ASSERT_EQ(runToEnd(session), ExportStatus::completed)
+        << (session->error() ? session->error()->description : "");
+    const auto count = testing_media::streamCount(output);
+    EXPECT_EQ(count.video, 1);
+    EXPECT_EQ(count.audio, 0);
+    EXPECT_EQ(testing_media::videoPackets(output).size(), testing_media::videoPackets(joined).size());
+}
+
+TEST_F(ExportSessionTest, FilesThatNameOtherFilesAreNotFollowed) {
+    // Each is a text file with a video's name that would have the engine read
+    // the real clip in its place.
+    for (const auto& [name, text] : std::initializer_list<std::pair<const char*, std::string>>{
+             {"playlist.mp4",
+              "#EXTM3U\n#EXT-X-TARGETDURATION:8\n#EXTINF:8,\n" + clip.string() + "\n#EXT-X-ENDLIST\n"},
+             {"script.mp4", "ffconcat version 1.0\nfile '" + clip.string() + "'\n"},
+         }) {
+        const auto file = scratch.path() / name;
+        testing_support::writeTextFile(file, text);
+        auto asset = media::VideoAsset::create(file);
+        EXPECT_FALSE(asset->duration().isValid()) << name;
+
+        const auto output = scratch.path() / "followed.mp4";
+        auto session = ExportSession::create(asset, media::exportPresetHighestQuality);
+        session->setOutputURL(output);
+        EXPECT_EQ(runToEnd(session), ExportStatus::failed) << name;
+        EXPECT_FALSE(fs::exists(output)) << name;
     }
 }
 

@@ -2,8 +2,10 @@
 #include "platform/graphics/ImageRenderer.h"
 #include "platform/media/photos/ImageManager.h"
 #include "platform/media/photos/PhotoLibrary.h"
+#include "testing/PngHeader.h"
 #include "testing/TemporaryDirectory.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace {
@@ -113,6 +115,23 @@ TEST_F(PhotoLibraryTest, ResizingFitsTheTargetAndAnUnreadablePictureGivesNone) {
     EXPECT_FALSE(outcome.image);
     EXPECT_TRUE(outcome.info.error);
     EXPECT_EQ(outcome.results, 1);
+}
+
+TEST_F(PhotoLibraryTest, APictureOverThePixelBudgetIsListedButNeverDecoded) {
+    // A small file whose header declares 20000 x 20000 pixels: 1.6 GB once decoded.
+    const auto picture = graphics::ImageRenderer({40, 20}).image([](graphics::GraphicsContext&) {});
+    const auto bomb = testing_support::withDeclaredSize(picture.pngData().value(), 20000, 20000);
+    std::ofstream(folder.path() / "c-bomb.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bomb.data()), static_cast<std::streamsize>(bomb.size()));
+
+    const auto asset = library->asset("c-bomb.png");
+    ASSERT_TRUE(asset);
+    EXPECT_EQ(asset->pixelWidth, 20000);
+    const auto outcome = request(*asset, {.resizeMode = media::ImageRequestResizeMode::none});
+    EXPECT_FALSE(outcome.image);
+    ASSERT_TRUE(outcome.info.error);
+    EXPECT_NE(outcome.info.error->description.find("pixels, more than the"), std::string::npos)
+        << outcome.info.error->description;
 }
 
 TEST_F(PhotoLibraryTest, AsynchronousRequestsDeliverOnTheMainQueue) {

@@ -6,6 +6,7 @@
 #include "testing/TemporaryDirectory.h"
 #include "zelutils/foundation/media/TrimVideo.h"
 
+#include <cmath>
 #include <future>
 #include <gtest/gtest.h>
 
@@ -136,11 +137,15 @@ TEST_F(TrimVideoTest, ACancelledExportCallsTheCompletionBeforeItsMessage) {
 }
 
 TEST_F(TrimVideoTest, AFailedExportCallsTheCompletionBeforeItsMessage) {
-    const auto outcome = trim(5, 2, "backwards");
-    ASSERT_TRUE(outcome.called);
-    EXPECT_FALSE(outcome.success);
-    EXPECT_TRUE(outcome.output.starts_with("completion\nfailed ")) << outcome.output;
-    EXPECT_FALSE(fs::exists(documents / "backwards.mp4"));
+    // Half a range is as much a mistake as a backward one: neither exports the whole clip.
+    for (const auto& [start, end] :
+         std::initializer_list<std::pair<double, double>>{{5, 2}, {NAN, 2}, {2, NAN}}) {
+        const auto outcome = trim(start, end, "refused");
+        ASSERT_TRUE(outcome.called) << start << "-" << end;
+        EXPECT_FALSE(outcome.success) << start << "-" << end;
+        EXPECT_TRUE(outcome.output.starts_with("completion\nfailed ")) << outcome.output;
+        EXPECT_FALSE(fs::exists(documents / "refused.mp4")) << start << "-" << end;
+    }
 }
 
 TEST_F(TrimVideoTest, AnAssetWithoutAFileGetsNoSessionAndNoCompletion) {

@@ -1,12 +1,15 @@
 #include "platform/graphics/cairo/PngCodec.h"
 
+#include "platform/graphics/ImageDecodingLimits.h"
 #include "platform/graphics/cairo/Handle.h"
 #include "platform/graphics/cairo/PixelSurface.h"
 #include "platform/graphics/cairo/PngEncoder.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <fstream>
-#include <iterator>
+#include <optional>
 
 namespace graphics::cairo {
 
@@ -36,6 +39,11 @@ std::expected<PixelBuffer, std::string> pixelsOf(cairo_surface_t* loaded) {
     return std::move(*pixels);
 }
 
+std::uint32_t bigEndian32(std::span<const std::uint8_t> data, std::size_t offset) {
+    return std::uint32_t(data[offset]) << 24 | std::uint32_t(data[offset + 1]) << 16 |
+           std::uint32_t(data[offset + 2]) << 8 | data[offset + 3];
+}
+
 // Whether every chunk fits in the bytes there are. libpng allocates a chunk's
 // declared length before it reads it, so a few hundred bytes declaring a 2 GB
 // text chunk cost 2 GB and seconds before the read fails; a file cut short
@@ -47,9 +55,7 @@ bool chunksFitTheData(std::span<const std::uint8_t> data) {
     while (offset < data.size()) {
         if (data.size() - offset < chunkOverhead)
             return false;
-        const std::uint32_t length = std::uint32_t(data[offset]) << 24 |
-                                     std::uint32_t(data[offset + 1]) << 16 |
-                                     std::uint32_t(data[offset + 2]) << 8 | data[offset + 3];
+        const std::uint32_t length = bigEndian32(data, offset);
         if (length > data.size() - offset - chunkOverhead)
             return false;
         if (std::memcmp(data.data() + offset + 4, "IEND", 4) == 0)
@@ -59,11 +65,35 @@ bool chunksFitTheData(std::span<const std::uint8_t> data) {
     return false;
 }
 
+struct DeclaredSize {
+    std::uint32_t width;
+    std::uint32_t height;
+};
+
+// The size the header chunk declares, which comes first after the signature;
+// none without one (the decoder then refuses the data itself).
+std::optional<DeclaredSize> declaredSize(std::span<const std::uint8_t> data) {
+    constexpr std::size_t headerEnd = 24; // signature, length, "IHDR", width, height
+    if (data.size() < headerEnd || std::memcmp(data.data() + 12, "IHDR", 4) != 0)
+        return std::nullopt;
+    return DeclaredSize{bigEndian32(data, 16), bigEndian32(data, 20)};
+}
+
 } // namespace
 
 std::expected<PixelBuffer, std::string> decodePNG(std::span<const std::uint8_t> data) {
+    const auto limits = imageDecodingLimits();
+    if (data.size() > limits.maximumByteCount)
+        return std::unexpected("cannot read PNG: more than the " + std::to_string(limits.maximumByteCount) +
+                               " bytes allowed");
     if (!chunksFitTheData(data))
         return std::unexpected(std::string("cannot read PNG: the data ends inside a chunk"));
+    // Cairo reserves the whole picture before it inflates a row of it.
+    if (const auto size = declaredSize(data);
+        size && std::uint64_t(size->width) * size->height > limits.maximumPixelCount)
+        return std::unexpected("cannot read PNG: " + std::to_string(size->width) + " x " +
+                               std::to_string(size->height) + " pixels, more than the " +
+                               std::to_string(limits.maximumPixelCount) + " allowed");
     ByteReader reader{data};
     return pixelsOf(cairo_image_surface_create_from_png_stream(readBytes, &reader));
 }
@@ -72,8 +102,15 @@ std::expected<PixelBuffer, std::string> readPNG(const std::filesystem::path& fil
     std::ifstream in(file, std::ios::binary);
     if (!in)
         return std::unexpected("cannot read PNG: cannot open " + file.string());
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                          std::istreambuf_iterator<char>()};
+    // At most one byte past the cap is read: a file of gigabytes costs no more.
+    const auto cap = imageDecodingLimits().maximumByteCount;
+    std::vector<std::uint8_t> bytes;
+    std::array<char, 64 * 1024> block;
+    while (bytes.size() <= cap && (in.read(block.data(), block.size()) || in.gcount() > 0)) {
+        const auto count =
+            std::min<std::uint64_t>(static_cast<std::uint64_t>(in.gcount()), cap + 1 - bytes.size());
+        bytes.insert(bytes.end(), block.data(), block.data() + count);
+    }
     return decodePNG(bytes);
 }
 

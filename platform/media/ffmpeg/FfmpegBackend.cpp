@@ -54,12 +54,24 @@ int report(PlatformMediaMessage* message, int code, const std::string& text) {
     return code;
 }
 
-// Opens and reads the stream information of `file`; none with `message` filled.
+// The containers a video asset may be: MPEG-4 and QuickTime files (FFmpeg's
+// "mov" demuxer and its names) and MPEG transport streams. Anything else,
+// playlists and concatenation scripts above all, could name other files or
+// addresses and have them read in the asset's place.
+constexpr const char* acceptedContainers = "mov,mp4,m4a,3gp,3g2,mj2,mpegts";
+
+// Opens and reads the stream information of `file`, a local file of an
+// accepted container; none with `message` filled.
 Input openInput(const char* file, PlatformMediaMessage* message) {
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "format_whitelist", acceptedContainers, 0);
+    av_dict_set(&options, "protocol_whitelist", "file", 0);
     AVFormatContext* context = nullptr;
-    if (int error = avformat_open_input(&context, file, nullptr, nullptr); error < 0) {
+    const int opened = avformat_open_input(&context, file, nullptr, &options);
+    av_dict_free(&options);
+    if (opened < 0) {
         report(message, platformMediaUnreadableFile,
-               std::string("cannot open ") + file + ": " + describe(error));
+               std::string("cannot open ") + file + ": " + describe(opened));
         return nullptr;
     }
     Input input(context);
@@ -210,6 +222,12 @@ private:
             if (read < 0)
                 return fail(platformMediaUnreadableFile, "cannot read the asset: " + describe(read));
             const int index = packet->stream_index;
+            // A transport stream may announce streams after the output began; they
+            // are left out, as streams the output was not planned with.
+            if (index < 0 || static_cast<std::size_t>(index) >= m_plans.size()) {
+                av_packet_unref(packet.get());
+                continue;
+            }
             StreamPlan& plan = m_plans[index];
             const AVRational timeBase = m_input->streams[index]->time_base;
             const std::int64_t stamp = packet->dts != AV_NOPTS_VALUE ? packet->dts : packet->pts;

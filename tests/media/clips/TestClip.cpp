@@ -1,6 +1,8 @@
 #include "TestClip.h"
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 extern "C" {
@@ -74,9 +76,11 @@ void paintFrame(AVFrame* frame, int index) {
 
 std::expected<void, std::string> writeTestClip(const std::filesystem::path& file, const ClipShape& shape) {
     AVFormatContext* rawOutput = nullptr;
-    if (int error = avformat_alloc_output_context2(&rawOutput, nullptr, "mp4", file.c_str()); error < 0)
-        return failure("no mp4 muxer", error);
+    if (int error = avformat_alloc_output_context2(&rawOutput, nullptr, shape.container, file.c_str());
+        error < 0)
+        return failure(std::string("no ") + shape.container + " muxer", error);
     std::unique_ptr<AVFormatContext, OutputFreer> output(rawOutput);
+    output->output_ts_offset = std::llround(shape.startSeconds * AV_TIME_BASE);
 
     const AVCodec* videoEncoder = avcodec_find_encoder(AV_CODEC_ID_MPEG4);
     Codec video(avcodec_alloc_context3(videoEncoder));
@@ -169,6 +173,47 @@ std::expected<void, std::string> writeTestClip(const std::filesystem::path& file
     return {};
 }
 
+std::expected<void, std::string> writeStreamJoinedLate(const std::filesystem::path& file) {
+    // Three transport streams one after the other, each going on where the
+    // one before stopped; the middle one's program table adds the audio.
+    const ClipShape parts[] = {
+        {.seconds = 8, .withAudio = false, .container = "mpegts"},
+        {.seconds = 1, .withAudio = true, .container = "mpegts", .startSeconds = 8},
+        {.seconds = 30, .withAudio = false, .container = "mpegts", .startSeconds = 9},
+    };
+    std::ofstream joined(file, std::ios::binary | std::ios::trunc);
+    for (const auto& shape : parts) {
+        const auto part = std::filesystem::path(file) += ".part";
+        if (auto written = writeTestClip(part, shape); !written)
+            return written;
+        joined << std::ifstream(part, std::ios::binary).rdbuf();
+        std::filesystem::remove(part);
+    }
+    if (!joined.flush())
+        return failure("cannot write " + file.string());
+    return {};
+}
+
+std::expected<void, std::string> claimMovieDuration(const std::filesystem::path& file,
+                                                    std::uint32_t seconds) {
+    std::fstream stream(file, std::ios::binary | std::ios::in | std::ios::out);
+    const std::string bytes{std::istreambuf_iterator<char>(stream), {}};
+    // The movie header: size, "mvhd", version 0 and flags, two dates, then the
+    // timescale and the duration, 32 bits each.
+    const auto header = bytes.find("mvhd");
+    if (header == std::string::npos || bytes.size() < header + 24 || bytes[header + 4] != 0)
+        return failure(file.string() + " has no version-0 movie header");
+    const std::uint32_t fields[] = {1, seconds};
+    stream.clear();
+    stream.seekp(static_cast<std::streamoff>(header + 16));
+    for (const std::uint32_t field : fields)
+        for (int shift = 24; shift >= 0; shift -= 8)
+            stream.put(static_cast<char>(field >> shift));
+    if (!stream.flush())
+        return failure("cannot rewrite " + file.string());
+    return {};
+}
+
 std::vector<VideoPacket> videoPackets(const std::filesystem::path& file) {
     AVFormatContext* raw = nullptr;
     if (avformat_open_input(&raw, file.c_str(), nullptr, nullptr) < 0)
@@ -199,6 +244,7 @@ StreamCount streamCount(const std::filesystem::path& file) {
     if (avformat_open_input(&raw, file.c_str(), nullptr, nullptr) < 0)
         return {};
     std::unique_ptr<AVFormatContext, InputCloser> input(raw);
+    avformat_find_stream_info(input.get(), nullptr);
     StreamCount count;
     for (unsigned index = 0; index < input->nb_streams; ++index) {
         const auto type = input->streams[index]->codecpar->codec_type;

@@ -1,7 +1,6 @@
 #include "zelutils/foundation/media/AssetTimeSlices.h"
 
 #include <cmath>
-#include <cstdint>
 
 namespace zel {
 
@@ -9,21 +8,25 @@ std::vector<media::MediaTimeRange> getTimeSlices(const media::Asset& asset, doub
     const double duration = asset.duration().seconds();
     // Beyond these bounds the conversions to whole numbers below would be undefined.
     constexpr double longestDuration = 1e15;
-    if (!std::isfinite(duration) || !std::isfinite(seconds) || seconds < 1 || duration > longestDuration)
+    if (!std::isfinite(duration) || !std::isfinite(seconds) || seconds < 1 || duration < 0 ||
+        duration > longestDuration)
         return {};
-    const double remainder = std::fmod(duration, seconds);
-    const double whole = duration - remainder;
-    const auto count = static_cast<std::int64_t>(whole) / static_cast<std::int64_t>(seconds);
+    const auto length = static_cast<std::int64_t>(seconds);
+    const double remainder = std::fmod(duration, static_cast<double>(length));
+    const auto count = static_cast<std::int64_t>(duration - remainder) / length;
+    if (count + (remainder > 1 ? 1 : 0) > maximumTimeSliceCount)
+        return {};
 
     std::vector<media::MediaTimeRange> slices;
+    slices.reserve(static_cast<std::size_t>(count) + 1);
     auto start = media::MediaTime::zero();
-    const auto length = media::MediaTime::fromSeconds(seconds, 1);
+    const auto sliceLength = media::MediaTime::make(length, 1);
     for (std::int64_t index = 0; index < count; ++index) {
-        slices.push_back({start, length});
-        start = start + length;
+        slices.push_back({start, sliceLength});
+        start = start + sliceLength;
     }
     if (remainder > 1)
-        slices.push_back({start, media::MediaTime::fromSeconds(remainder, 1)});
+        slices.push_back({start, media::MediaTime::make(static_cast<std::int64_t>(remainder), 1)});
     return slices;
 }
 

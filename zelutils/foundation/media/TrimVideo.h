@@ -18,6 +18,8 @@ using TrimVideoCompletion = std::function<void(bool success, std::optional<std::
 // replacing an earlier file of that name. Returns at once; `completionHandler`
 // runs on the export's thread with (true, file) or (false, none), and after
 // the "exported at " line, or before the "failed " / "cancelled " line.
+// A start or an end that is not a valid time fails the export like a range
+// that ends before it starts: nothing is exported.
 //
 // A name that is absolute or holds ".." could lead out of the documents
 // folder: it is refused at once with (false, none) and nothing is written.
