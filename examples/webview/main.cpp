@@ -95,10 +95,20 @@ private:
 class PrintingDelegate : public zel::ZelWebViewPresenterDelegate {
 public:
     void didReceiveMessageFailed(zel::ZelWebViewConfigurationError error) override {
-        std::cout << "no handler: "
-                  << (error == zel::ZelWebViewConfigurationError::handlerNotFound ? "handlerNotFound"
-                                                                                  : "messageNotFound")
-                  << std::endl;
+        switch (error) {
+        case zel::ZelWebViewConfigurationError::handlerNotFound:
+            std::cout << "no handler: handlerNotFound" << std::endl;
+            break;
+        case zel::ZelWebViewConfigurationError::messageNotFound:
+            std::cout << "no handler: messageNotFound" << std::endl;
+            break;
+        case zel::ZelWebViewConfigurationError::addressNotAllowed:
+            std::cout << "refused: addressNotAllowed" << std::endl;
+            break;
+        case zel::ZelWebViewConfigurationError::messageBodyTooLarge:
+            std::cout << "refused: messageBodyTooLarge" << std::endl;
+            break;
+        }
     }
 };
 
@@ -130,7 +140,9 @@ int main(int argc, char** argv) {
     auto home = ui::ViewController::create();
     window->setRootViewController(home);
     window->makeKeyAndVisible();
-    auto navigation = zel::ZelWebViewRouter::createModule("Garden guide", page, handlers, delegate);
+    // The guide ships beside the app: the screen may show files of that folder.
+    const zel::ZelWebViewPolicy policy{.fileFolder = std::filesystem::path(GARDEN_PAGE).parent_path()};
+    auto navigation = zel::ZelWebViewRouter::createModule("Garden guide", page, handlers, delegate, policy);
     home->present(navigation, false);
     window->layoutIfNeeded();
 

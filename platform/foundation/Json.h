@@ -154,8 +154,19 @@ bool JsonDecoder::decodeField(const JsonValue& object, Owner& owner, const JsonF
 
 namespace Json {
 
+// How deep arrays and objects may nest in a text that is parsed. A JsonValue
+// is copied, compared and printed by recursion, one call per level: a value
+// parsed from a few kilobytes of brackets would overflow the stack, sooner
+// in an unoptimised build. Every value made from text stays within this.
+inline constexpr std::size_t maximumDepth = 512;
+
+// Whether the text nests arrays and objects deeper than maximumDepth; one
+// pass over the bytes, without parsing.
+PLATFORM_API bool exceedsMaximumDepth(std::string_view bytes);
+
 // Parses UTF-8 JSON. Without `allowFragments` the top level must be an object
-// or an array. None for anything that is not JSON.
+// or an array. None for anything that is not JSON, and for a text that nests
+// deeper than maximumDepth.
 PLATFORM_API std::optional<JsonValue> parse(std::string_view bytes, bool allowFragments = false);
 
 // Serialises with two-space indentation; none if the value holds text that is

@@ -5,15 +5,21 @@
 // same compiler from this header; the module includes nothing else of
 // platform_web and links none of it.
 
-#include "platform/web/ScriptValue.h"
+#include "platform/web/FrameInfo.h"
+#include "platform/web/NavigationAction.h"
+#include "platform/web/ScriptDialog.h"
+#include "platform/web/ScriptMessage.h"
 #include "platform/web/UserScript.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <expected>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace web::engine {
@@ -24,7 +30,19 @@ class PageClient {
 public:
     virtual ~PageClient() = default;
 
-    virtual void pageDidReceiveScriptMessage(const std::string& name, std::optional<ScriptValue> body) = 0;
+    // A message with its body's JSON text (none for undefined), valid for
+    // the call only and within the page's body size limit.
+    virtual void pageDidReceiveScriptMessage(const std::string& name, const FrameInfo& frame,
+                                             std::optional<std::string_view> bodyJson) = 0;
+    // A message whose body was over the page's size limit, not converted.
+    virtual void pageDidRefuseScriptMessage(const std::string& name, const FrameInfo& frame) = 0;
+    virtual NavigationPolicy pageDecidePolicy(const NavigationAction& action) = 0;
+    virtual NavigationPolicy pageDecidePolicy(const NavigationResponse& response) = 0;
+    // Where the download goes; none cancels it before anything is written.
+    virtual std::optional<std::filesystem::path> pageDownloadDestination(const DownloadRequest& request) = 0;
+    // The page's script waits until `answer` is called (once).
+    virtual void pageRunScriptDialog(const ScriptDialog& dialog,
+                                     std::function<void(ScriptDialogAnswer)> answer) = 0;
     virtual void pageDidFinishNavigation() = 0;
     virtual void pageDidFailNavigation(const std::string& reason) = 0;
 };
@@ -51,8 +69,11 @@ public:
     virtual void addUserScript(const UserScript& script) = 0;
     virtual void removeAllUserScripts() = 0;
     // False when a handler is registered under the name already.
+    // Messages carry the frame and origin of the script that posted them.
     virtual bool registerScriptMessageHandler(const std::string& name) = 0;
     virtual void unregisterScriptMessageHandler(const std::string& name) = 0;
+    // Bodies with longer JSON texts are refused without being converted.
+    virtual void setMaximumScriptMessageBodySize(std::size_t bytes) = 0;
 
     virtual void load(const std::string& url, double timeoutSeconds, bool ignoreLocalCache) = 0;
     virtual void loadHTMLString(const std::string& html, const std::string& baseUrl) = 0;

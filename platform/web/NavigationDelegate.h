@@ -1,17 +1,34 @@
 #pragma once
 
+#include "platform/web/NavigationAction.h"
+
+#include <filesystem>
+#include <optional>
 #include <string>
 
 namespace web {
 
 class WebView;
 
-// Told how the web view's loads go. Every member does nothing by default, so
-// a delegate that implements none lets every navigation proceed as the web
-// view does on its own.
+// Told how the web view's loads go and asked what a page may do. Every
+// member has a default, so a delegate that implements none lets navigations
+// and responses proceed as the web view does on its own and refuses every
+// download.
 class NavigationDelegate {
 public:
     virtual ~NavigationDelegate() = default;
+
+    virtual NavigationPolicy decidePolicy(WebView&, const NavigationAction&) {
+        return NavigationPolicy::allow;
+    }
+    virtual NavigationPolicy decidePolicy(WebView&, const NavigationResponse&) {
+        return NavigationPolicy::allow;
+    }
+    // Where to save a download: an absolute path of a file the app chose.
+    // None refuses it; nothing is written then.
+    virtual std::optional<std::filesystem::path> downloadDestination(WebView&, const DownloadRequest&) {
+        return std::nullopt;
+    }
 
     // The main frame finished loading.
     virtual void didFinishNavigation(WebView&) {}

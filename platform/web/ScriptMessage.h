@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/web/FrameInfo.h"
 #include "platform/web/ScriptValue.h"
 
 #include <optional>
@@ -14,8 +15,22 @@ namespace web {
 struct ScriptMessage {
     std::string name;
     std::optional<ScriptValue> body;
+    // The frame whose script posted it.
+    FrameInfo frameInfo;
 
     bool operator==(const ScriptMessage&) const = default;
+};
+
+// A message the web view did not hand on because of its body (see
+// ScriptMessageLimits).
+struct RefusedScriptMessage {
+    enum class Reason { bodyTooLarge, bodyTooDeep };
+
+    std::string name;
+    FrameInfo frameInfo;
+    Reason reason = Reason::bodyTooLarge;
+
+    bool operator==(const RefusedScriptMessage&) const = default;
 };
 
 } // namespace web

@@ -13,6 +13,9 @@ public:
     virtual ~ScriptMessageHandler() = default;
 
     virtual void userContentController(UserContentController& controller, const ScriptMessage& message) = 0;
+    // A message under the handler's name whose body was over the web view's
+    // limits; it never reaches userContentController(). Ignored by default.
+    virtual void userContentControllerDidRefuse(UserContentController&, const RefusedScriptMessage&) {}
 };
 
 } // namespace web

@@ -31,4 +31,40 @@ std::optional<Url> Url::parse(std::string_view text) {
     return Url(copy, std::move(scheme));
 }
 
+std::optional<std::string> Url::origin() const {
+    if (m_scheme == "file")
+        return "file://";
+    if (m_scheme != "http" && m_scheme != "https")
+        return std::nullopt;
+    GUri* uri = g_uri_parse(m_text.c_str(), G_URI_FLAGS_ENCODED, nullptr);
+    if (!uri)
+        return std::nullopt;
+    const char* host = g_uri_get_host(uri);
+    const int port = g_uri_get_port(uri);
+    std::optional<std::string> origin;
+    if (host && *host) {
+        std::string lowered(host);
+        std::transform(lowered.begin(), lowered.end(), lowered.begin(),
+                       [](char character) { return g_ascii_tolower(character); });
+        const bool literalIPv6 = lowered.find(':') != std::string::npos;
+        origin = m_scheme + "://" + (literalIPv6 ? "[" + lowered + "]" : lowered);
+        const int defaultPort = m_scheme == "https" ? 443 : 80;
+        if (port > 0 && port != defaultPort)
+            *origin += ":" + std::to_string(port);
+    }
+    g_uri_unref(uri);
+    return origin;
+}
+
+std::optional<std::filesystem::path> Url::filePath() const {
+    if (m_scheme != "file")
+        return std::nullopt;
+    char* name = g_filename_from_uri(m_text.c_str(), nullptr, nullptr);
+    if (!name)
+        return std::nullopt;
+    std::filesystem::path path(name);
+    g_free(name);
+    return path;
+}
+
 } // namespace web

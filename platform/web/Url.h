@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Export.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,13 @@ public:
 
     const std::string& absoluteString() const { return m_text; }
     const std::string& scheme() const { return m_scheme; }
+    // The security origin a page at this address has, serialised as pages
+    // see it (self.origin): "https://example.com", "http://127.0.0.1:8080"
+    // (a scheme's default port left out), "file://" for a file. None for
+    // other schemes, whose pages have opaque origins.
+    std::optional<std::string> origin() const;
+    // The file a file: address names (escapes decoded); none for other schemes.
+    std::optional<std::filesystem::path> filePath() const;
 
     bool operator==(const Url&) const = default;
 

@@ -22,8 +22,14 @@ void UserContentController::removeAllUserScripts() {
         page->removeAllUserScripts();
 }
 
+std::optional<std::string> UserContentController::invalidNameReason(const std::string& name) {
+    if (name.empty())
+        return "a script message handler needs a name: pages post under it";
+    return std::nullopt;
+}
+
 bool UserContentController::add(std::shared_ptr<ScriptMessageHandler> handler, const std::string& name) {
-    if (!handler || m_handlers.contains(name))
+    if (!handler || invalidNameReason(name) || m_handlers.contains(name))
         return false;
     m_handlers.emplace(name, std::move(handler));
     for (engine::Page* page : m_pages)
@@ -76,6 +82,14 @@ void UserContentController::dispatch(const ScriptMessage& message) {
         return;
     auto protector = shared_from_this();
     handler->userContentController(*this, message);
+}
+
+void UserContentController::dispatchRefusal(const RefusedScriptMessage& refused) {
+    auto handler = scriptMessageHandler(refused.name);
+    if (!handler)
+        return;
+    auto protector = shared_from_this();
+    handler->userContentControllerDidRefuse(*this, refused);
 }
 
 } // namespace web

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,8 +31,13 @@ public:
     void removeAllUserScripts();
     const std::vector<UserScript>& userScripts() const { return m_userScripts; }
 
+    // Why the engine cannot carry messages under `name` (it is empty); none
+    // for a name it can.
+    static std::optional<std::string> invalidNameReason(const std::string& name);
+
     // Adds `handler` for the messages posted under `name`; false (and no
-    // change) when a handler is registered under that name already.
+    // change) when a handler is registered under that name already or the
+    // name is not valid (see invalidNameReason).
     bool add(std::shared_ptr<ScriptMessageHandler> handler, const std::string& name);
     void removeScriptMessageHandler(const std::string& name);
     void removeAllScriptMessageHandlers();
@@ -44,6 +50,8 @@ public:
     void detach(engine::Page& page);
     // Hands a message that arrived from a page to its handler, if any.
     void dispatch(const ScriptMessage& message);
+    // Tells the handler of its name, if any, about a refused message.
+    void dispatchRefusal(const RefusedScriptMessage& refused);
 
     UserContentController(const UserContentController&) = delete;
     UserContentController& operator=(const UserContentController&) = delete;

@@ -1,5 +1,7 @@
 #include "platform/web/WebView.h"
 
+#include "platform/foundation/DispatchQueue.h"
+#include "platform/foundation/Json.h"
 #include "platform/web/EngineLoader.h"
 
 #include <cmath>
@@ -44,6 +46,7 @@ void WebView::startPage() {
         return;
     }
     m_page = (*engine)->createPage(*this);
+    m_page->setMaximumScriptMessageBodySize(m_configuration.scriptMessageLimits.maximumBodySize);
     m_configuration.userContentController->attach(*m_page);
 }
 
@@ -52,6 +55,12 @@ WebView::~WebView() {
         m_configuration.userContentController->detach(*m_page);
         m_page.reset();
     }
+}
+
+void WebView::setScriptMessageLimits(const ScriptMessageLimits& limits) {
+    m_configuration.scriptMessageLimits = limits;
+    if (m_page)
+        m_page->setMaximumScriptMessageBodySize(limits.maximumBodySize);
 }
 
 void WebView::load(const UrlRequest& request) {
@@ -138,9 +147,87 @@ void WebView::draw(graphics::GraphicsContext& context, const graphics::Rect&) {
         m_lastSnapshot->draw(context, bounds());
 }
 
-void WebView::pageDidReceiveScriptMessage(const std::string& name, std::optional<ScriptValue> body) {
+void WebView::pageDidReceiveScriptMessage(const std::string& name, const FrameInfo& frame,
+                                          std::optional<std::string_view> bodyJson) {
+    if (m_queuedMessages.size() >= m_configuration.scriptMessageLimits.queueCapacity) {
+        // One line for the first drop; the count tells the rest.
+        if (m_droppedMessages++ == 0)
+            std::fprintf(stderr, "web view: script message queue full (%zu waiting); dropping messages\n",
+                         m_queuedMessages.size());
+        return;
+    }
+    ScriptMessage message{name, std::nullopt, frame};
+    if (bodyJson) {
+        if (foundation::Json::exceedsMaximumDepth(*bodyJson)) {
+            refuse(RefusedScriptMessage{name, frame, RefusedScriptMessage::Reason::bodyTooDeep});
+            return;
+        }
+        // The bridge sends what JSON.stringify wrote; a text that does not
+        // parse is a body without a JSON form.
+        message.body = foundation::Json::parse(*bodyJson, /*allowFragments=*/true);
+    }
+    m_queuedMessages.push_back(std::move(message));
+    if (m_queuedMessages.size() == 1) {
+        std::weak_ptr<WebView> weakSelf = std::static_pointer_cast<WebView>(shared_from_this());
+        foundation::DispatchQueue::main().async([weakSelf] {
+            if (auto self = weakSelf.lock())
+                self->deliverQueuedMessages();
+        });
+    }
+}
+
+void WebView::deliverQueuedMessages() {
     auto protector = shared_from_this();
-    m_configuration.userContentController->dispatch(ScriptMessage{name, std::move(body)});
+    // Messages that arrive while handlers run wait for the next turn.
+    std::deque<ScriptMessage> batch;
+    batch.swap(m_queuedMessages);
+    for (const auto& message : batch)
+        m_configuration.userContentController->dispatch(message);
+}
+
+void WebView::pageDidRefuseScriptMessage(const std::string& name, const FrameInfo& frame) {
+    refuse(RefusedScriptMessage{name, frame, RefusedScriptMessage::Reason::bodyTooLarge});
+}
+
+void WebView::refuse(RefusedScriptMessage refused) {
+    auto protector = shared_from_this();
+    std::fprintf(stderr, "web view: refused a message to \"%s\": its body is %s\n", refused.name.c_str(),
+                 refused.reason == RefusedScriptMessage::Reason::bodyTooLarge ? "too large"
+                                                                              : "nested too deep");
+    m_configuration.userContentController->dispatchRefusal(refused);
+}
+
+NavigationPolicy WebView::pageDecidePolicy(const NavigationAction& action) {
+    auto protector = shared_from_this();
+    auto delegate = navigationDelegate();
+    return delegate ? delegate->decidePolicy(*this, action) : NavigationPolicy::allow;
+}
+
+NavigationPolicy WebView::pageDecidePolicy(const NavigationResponse& response) {
+    auto protector = shared_from_this();
+    auto delegate = navigationDelegate();
+    return delegate ? delegate->decidePolicy(*this, response) : NavigationPolicy::allow;
+}
+
+std::optional<std::filesystem::path> WebView::pageDownloadDestination(const DownloadRequest& request) {
+    auto protector = shared_from_this();
+    auto delegate = navigationDelegate();
+    auto destination = delegate ? delegate->downloadDestination(*this, request) : std::nullopt;
+    if (!destination)
+        std::fprintf(stderr, "web view: refused a download of \"%s\"\n", request.suggestedFilename.c_str());
+    return destination;
+}
+
+void WebView::pageRunScriptDialog(const ScriptDialog& dialog,
+                                  std::function<void(ScriptDialogAnswer)> answer) {
+    auto protector = shared_from_this();
+    if (auto delegate = uiDelegate()) {
+        delegate->runScriptDialog(*this, dialog, std::move(answer));
+        return;
+    }
+    std::fprintf(stderr, "web view: answered a script dialog nobody sees as dismissed: \"%s\"\n",
+                 dialog.message.c_str());
+    answer(ScriptDialogAnswer::dismissed());
 }
 
 void WebView::pageDidFinishNavigation() {

@@ -7,9 +7,12 @@
 #include "platform/ui/view/View.h"
 #include "platform/web/Engine.h"
 #include "platform/web/NavigationDelegate.h"
+#include "platform/web/UIDelegate.h"
 #include "platform/web/UrlRequest.h"
 #include "platform/web/WebViewConfiguration.h"
 
+#include <cstddef>
+#include <deque>
 #include <expected>
 #include <functional>
 #include <memory>
@@ -28,6 +31,10 @@ namespace web {
 //     auto page = web::WebView::create({0, 0, 390, 700}, configuration);
 //     page->loadHTMLString("<script>webkit.messageHandlers.ready.postMessage({ok: true})</script>", "");
 //     RunLoop::main().runUntil([&] { return received; }, std::chrono::seconds(10));
+//
+// Messages reach their handlers through a queue drained from the main queue,
+// bounded by the configuration's ScriptMessageLimits; each carries the frame
+// and origin of the script that posted it.
 //
 // The engine needs a display (an X server such as Xvfb). Without one, or
 // without its module, a web view is created all the same and stays empty:
@@ -51,6 +58,15 @@ public:
     void setNavigationDelegate(const std::shared_ptr<NavigationDelegate>& delegate) {
         m_navigationDelegate = delegate;
     }
+
+    std::shared_ptr<UIDelegate> uiDelegate() const { return m_uiDelegate.lock(); }
+    // Held weakly.
+    void setUIDelegate(const std::shared_ptr<UIDelegate>& delegate) { m_uiDelegate = delegate; }
+
+    // Replaces the configuration's limits, from the next message on.
+    void setScriptMessageLimits(const ScriptMessageLimits& limits);
+    // Messages dropped because the queue was full, since the view was created.
+    std::size_t droppedScriptMessageCount() const { return m_droppedMessages; }
 
     // Starts loading; the outcome goes to the navigation delegate.
     void load(const UrlRequest& request);
@@ -79,13 +95,25 @@ protected:
 
 private:
     void startPage();
-    void pageDidReceiveScriptMessage(const std::string& name, std::optional<ScriptValue> body) override;
+    void pageDidReceiveScriptMessage(const std::string& name, const FrameInfo& frame,
+                                     std::optional<std::string_view> bodyJson) override;
+    void pageDidRefuseScriptMessage(const std::string& name, const FrameInfo& frame) override;
+    NavigationPolicy pageDecidePolicy(const NavigationAction& action) override;
+    NavigationPolicy pageDecidePolicy(const NavigationResponse& response) override;
+    std::optional<std::filesystem::path> pageDownloadDestination(const DownloadRequest& request) override;
+    void pageRunScriptDialog(const ScriptDialog& dialog,
+                             std::function<void(ScriptDialogAnswer)> answer) override;
     void pageDidFinishNavigation() override;
     void pageDidFailNavigation(const std::string& reason) override;
+    void refuse(RefusedScriptMessage refused);
+    void deliverQueuedMessages();
 
     WebViewConfiguration m_configuration;
     std::shared_ptr<ui::ScrollView> m_scrollView;
     std::weak_ptr<NavigationDelegate> m_navigationDelegate;
+    std::weak_ptr<UIDelegate> m_uiDelegate;
+    std::deque<ScriptMessage> m_queuedMessages;
+    std::size_t m_droppedMessages = 0;
     std::unique_ptr<engine::Page> m_page;
     std::optional<graphics::Image> m_lastSnapshot;
     int m_pageWidth = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/web/ScriptMessageLimits.h"
 #include "platform/web/UserContentController.h"
 
 #include <memory>
@@ -10,6 +11,7 @@ namespace web {
 // configuration share its user content controller.
 struct WebViewConfiguration {
     std::shared_ptr<UserContentController> userContentController = UserContentController::create();
+    ScriptMessageLimits scriptMessageLimits;
 };
 
 } // namespace web

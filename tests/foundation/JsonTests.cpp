@@ -95,3 +95,19 @@ TEST(JsonParsing, FragmentsOnlyWhenAllowedAndPrettyPrinting) {
     EXPECT_EQ(Json::prettyPrinted(JsonValue::parse(R"({"b":[1],"a":1})")),
               "{\n  \"a\": 1,\n  \"b\": [\n    1\n  ]\n}");
 }
+
+TEST(JsonParsing, NestingDeeperThanTheLimitDoesNotParseWhateverTheBuild) {
+    auto nested = [](std::size_t depth, const std::string& inner = "") {
+        return std::string(depth, '[') + inner + std::string(depth, ']');
+    };
+    EXPECT_TRUE(foundation::Json::parse(nested(foundation::Json::maximumDepth)).has_value());
+    EXPECT_FALSE(foundation::Json::parse(nested(foundation::Json::maximumDepth + 1)).has_value());
+    EXPECT_FALSE(foundation::Json::parse(nested(15000)).has_value());
+    // Brackets inside texts (escaped quotes included) are not nesting.
+    const std::string text = "\"" + std::string(2000, '[') + "\\\"" + std::string(2000, '{') + "\"";
+    EXPECT_TRUE(foundation::Json::parse("[" + text + "]").has_value());
+
+    // Typed decoding into a generic value goes through the same parsing.
+    EXPECT_FALSE(
+        foundation::Json::decode<foundation::JsonValue>("{\"any\":" + nested(15000) + "}").has_value());
+}

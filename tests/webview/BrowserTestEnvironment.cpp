@@ -1,4 +1,5 @@
 #include "BrowserTesting.h"
+#include "tools/loopback-https/HttpsServer.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -67,10 +68,12 @@ std::set<pid_t> webContentProcesses() {
     return found;
 }
 
-std::string writePage(const std::filesystem::path& folder, const std::string& name, const std::string& html) {
-    const auto path = folder / name;
-    std::ofstream(path) << html;
-    return "file://" + path.string();
+std::string servePage(const std::string& name, const std::string& html, const std::string& host) {
+    static const auto server = loopback::HttpsServer::startPlain();
+    server->route("/" + name, [html](const loopback::RecordedRequest&) {
+        return loopback::Reply::withContentType(200, "text/html; charset=utf-8", html);
+    });
+    return server->baseUrl(host) + name;
 }
 
 } // namespace browser_testing

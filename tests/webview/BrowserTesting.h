@@ -22,7 +22,10 @@ inline bool runUntil(const std::function<bool()>& done, std::chrono::millisecond
 // The web content processes this process has started and not yet reaped.
 std::set<pid_t> webContentProcesses();
 
-// Writes a page into `folder` and returns its file address.
-std::string writePage(const std::filesystem::path& folder, const std::string& name, const std::string& html);
+// Serves the page at /<name> from the test run's loopback HTTP server and
+// returns its address, "http://<host>:<port>/<name>"; another host
+// ("localhost" for the default "127.0.0.1") is another origin of the same server.
+std::string servePage(const std::string& name, const std::string& html,
+                      const std::string& host = "127.0.0.1");
 
 } // namespace browser_testing

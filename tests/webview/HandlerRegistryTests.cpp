@@ -48,6 +48,24 @@ TEST(HandlerRegistry, LaterHandlerUnderTheSameKeyReplacesTheEarlier) {
     EXPECT_EQ(registry->handlerForKey("opened "), nullptr);
 }
 
+TEST(HandlerRegistry, AKeyNoPageCanPostUnderIsRefusedWithTheReason) {
+    std::vector<std::optional<foundation::Data>> calls;
+    auto nameless = recordingHandler(GardenMessage::opened, calls);
+    nameless->setMessageKey("");
+    auto registry = ZelJSMessageHandlerRegistry::create();
+    auto refused = registry->registerHandler(nameless);
+    ASSERT_FALSE(refused.has_value());
+    EXPECT_EQ(refused.error(),
+              "cannot register the message key \"\": a script message handler needs a name: pages "
+              "post under it");
+    EXPECT_FALSE(registry->registerHandler(nullptr).has_value());
+
+    // Among several, the others are filed and the refusal is returned.
+    auto named = recordingHandler(GardenMessage::opened, calls);
+    EXPECT_FALSE(registry->registerHandlers<AnyHandler>({nameless, named}).has_value());
+    EXPECT_EQ(registry->registeredMessageKeys(), std::vector<std::string>{"opened"});
+}
+
 TEST(HandlerRegistry, HandlerStaysFiledUnderTheKeyItWasRegisteredWith) {
     std::vector<std::optional<foundation::Data>> calls;
     auto handler = recordingHandler(GardenMessage::opened, calls);

@@ -1,6 +1,5 @@
 #include "BrowserTesting.h"
 #include "ScreenHost.h"
-#include "testing/TemporaryDirectory.h"
 #include "zelutils/webview/ZelWebViewConstants.h"
 
 #include <csignal>
@@ -15,8 +14,6 @@ const char* quietPage = "<!doctype html><html><head></head><body><p>Watering gui
 
 class Screen : public testing::Test {
 protected:
-    testing_support::TemporaryDirectory folder;
-
     void SetUp() override {
         ASSERT_EQ(web::WebView::engineError(), std::nullopt) << web::WebView::engineError()->description();
     }
@@ -36,7 +33,7 @@ bool pinnedToAllEdges(ui::View& content, ui::View& page) {
 
 TEST_F(Screen, TitleShowsAStyledBarWithTheCloseButtonOnTheLeft) {
     testing::internal::CaptureStdout();
-    ScreenHost host("Watering", writePage(folder.path(), "guide.html", quietPage));
+    ScreenHost host("Watering", servePage("guide.html", quietPage));
     const std::string printed = testing::internal::GetCapturedStdout();
     EXPECT_NE(printed.find("\"initialized: \" \"#ZelWebViewController\"\n"), std::string::npos) << printed;
 
@@ -98,8 +95,8 @@ TEST_F(Screen, CloseButtonDismissesAnimatedAndTheReleasedScreenEndsItsWebContent
     std::optional<ScreenHost> host;
     host.emplace(
         "Watering",
-        writePage(
-            folder.path(), "guide.html",
+        servePage(
+            "guide.html",
             "<!doctype html><html><body><script>"
             "window.onload = function () { document.title = typeof window.webkit.messageHandlers.ping; };"
             "</script></body></html>"));
@@ -139,4 +136,20 @@ TEST_F(Screen, CloseButtonDismissesAnimatedAndTheReleasedScreenEndsItsWebContent
                 return false;
         return true;
     })) << "the screen's web content process is still running";
+}
+
+namespace {
+
+class GardenScreen : public zel::ZelWebViewController {
+public:
+    static std::shared_ptr<GardenScreen> create() { return adopt(new GardenScreen); }
+};
+
+} // namespace
+
+TEST_F(Screen, AScreenReleasedBeforeItsViewLoadedNamesItsOwnClass) {
+    auto screen = GardenScreen::create();
+    testing::internal::CaptureStdout();
+    screen.reset();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "deinitialized:  #GardenScreen\n");
 }

@@ -20,13 +20,14 @@ struct ScreenHost {
 
     ScreenHost(std::optional<std::string> title, std::string url,
                std::shared_ptr<zel::ZelJSHandlerProvider> provider = nullptr,
-               const std::shared_ptr<zel::ZelWebViewPresenterDelegate>& delegate = nullptr) {
+               const std::shared_ptr<zel::ZelWebViewPresenterDelegate>& delegate = nullptr,
+               zel::ZelWebViewPolicy policy = {}) {
         window = ui::Window::create(graphics::Rect{0, 0, 390, 844});
         home = ui::ViewController::create();
         window->setRootViewController(home);
         window->makeKeyAndVisible();
         navigation = zel::ZelWebViewRouter::createModule(std::move(title), std::move(url),
-                                                         std::move(provider), delegate);
+                                                         std::move(provider), delegate, std::move(policy));
         screen = std::dynamic_pointer_cast<zel::ZelWebViewController>(navigation->viewControllers().front());
         home->present(navigation, false);
         screen->loadViewIfNeeded();

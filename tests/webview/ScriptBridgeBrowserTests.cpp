@@ -1,7 +1,6 @@
 #include "BrowserTesting.h"
 #include "GardenMessages.h"
 #include "ScreenHost.h"
-#include "testing/TemporaryDirectory.h"
 #include "zelutils/webview/ZelAnyJSMessageHandler.h"
 #include "zelutils/webview/ZelDecodableJSMessageHandler.h"
 
@@ -81,7 +80,6 @@ window.addEventListener('load', function () {
 
 class ScriptBridge : public testing::Test {
 protected:
-    testing_support::TemporaryDirectory folder;
     std::shared_ptr<GardenProvider> provider = std::make_shared<GardenProvider>();
     std::shared_ptr<RecordingDelegate> delegate = std::make_shared<RecordingDelegate>();
     std::unique_ptr<ScreenHost> host;
@@ -89,8 +87,8 @@ protected:
     void SetUp() override {
         ASSERT_EQ(web::WebView::engineError(), std::nullopt) << web::WebView::engineError()->description();
         provider->setupHandlers();
-        host = std::make_unique<ScreenHost>("Garden", writePage(folder.path(), "garden.html", reportingPage),
-                                            provider, delegate);
+        host = std::make_unique<ScreenHost>("Garden", servePage("garden.html", reportingPage), provider,
+                                            delegate);
         ASSERT_TRUE(runUntil([&] { return provider->report.has_value(); })) << "the page never reported";
     }
 

@@ -172,9 +172,17 @@ std::unique_ptr<HttpsServer> HttpsServer::start(const TlsIdentity& identity, Htt
         SSL_CTX_add1_chain_cert(context.get(), certificate.get());
     if (options.maximumTlsVersion != 0)
         SSL_CTX_set_max_proto_version(context.get(), options.maximumTlsVersion);
+    return listen(std::move(context));
+}
 
+std::unique_ptr<HttpsServer> HttpsServer::startPlain() {
+    signal(SIGPIPE, SIG_IGN);
+    return listen(nullptr);
+}
+
+std::unique_ptr<HttpsServer> HttpsServer::listen(SslContextHandle context) {
     int listener = bindLoopback(0);
-    if (listener < 0 || listen(listener, 64) != 0) {
+    if (listener < 0 || ::listen(listener, 64) != 0) {
         if (listener >= 0)
             close(listener);
         return nullptr;
@@ -212,7 +220,7 @@ void HttpsServer::route(const std::string& path, Handler handler) {
 }
 
 std::string HttpsServer::baseUrl(const std::string& host) const {
-    return "https://" + host + ":" + std::to_string(m_port) + "/";
+    return (m_context ? "https://" : "http://") + host + ":" + std::to_string(m_port) + "/";
 }
 
 std::vector<RecordedRequest> HttpsServer::requests() const {
@@ -247,12 +255,14 @@ void HttpsServer::serve(int socket) {
     int noDelay = 1;
     setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof noDelay);
 
-    SslHandle ssl(SSL_new(m_context.get()));
-    SSL_set_fd(ssl.get(), socket);
+    SslHandle ssl(m_context ? SSL_new(m_context.get()) : nullptr);
+    if (ssl)
+        SSL_set_fd(ssl.get(), socket);
     std::string buffer;
     char chunk[16384];
     auto readMore = [&]() {
-        int received = SSL_read(ssl.get(), chunk, sizeof chunk);
+        int received = ssl ? SSL_read(ssl.get(), chunk, sizeof chunk)
+                           : static_cast<int>(recv(socket, chunk, sizeof chunk, 0));
         if (received <= 0)
             return false;
         m_applicationBytes += static_cast<std::size_t>(received);
@@ -260,8 +270,8 @@ void HttpsServer::serve(int socket) {
         return true;
     };
 
-    bool open = SSL_accept(ssl.get()) == 1;
-    if (open && SSL_session_reused(ssl.get()))
+    bool open = !ssl || SSL_accept(ssl.get()) == 1;
+    if (open && ssl && SSL_session_reused(ssl.get()))
         ++m_resumedHandshakes;
     while (open) {
         auto headEnd = buffer.find("\r\n\r\n");
@@ -293,9 +303,9 @@ void HttpsServer::serve(int socket) {
             }
             break;
         }
-        if (reply.renegotiate && !renegotiate(ssl.get(), socket))
+        if (reply.renegotiate && (!ssl || !renegotiate(ssl.get(), socket)))
             break;
-        if (!answer(ssl.get(), reply))
+        if (!answer(ssl.get(), socket, reply))
             break;
     }
 
@@ -305,7 +315,7 @@ void HttpsServer::serve(int socket) {
     close(socket);
 }
 
-bool HttpsServer::answer(SSL* ssl, const Reply& reply) {
+bool HttpsServer::answer(SSL* ssl, int socket, const Reply& reply) {
     const Answer answer(reply);
     const bool dripping = reply.dripPieces > 1;
     const std::size_t pieceLength =
@@ -314,13 +324,17 @@ bool HttpsServer::answer(SSL* ssl, const Reply& reply) {
         if (dripping && offset > 0)
             std::this_thread::sleep_for(reply.dripInterval);
         const std::string piece = answer.slice(offset, pieceLength);
-        if (SSL_write(ssl, piece.data(), static_cast<int>(piece.size())) <= 0)
+        const bool sent = ssl ? SSL_write(ssl, piece.data(), static_cast<int>(piece.size())) > 0
+                              : send(socket, piece.data(), piece.size(), MSG_NOSIGNAL) ==
+                                    static_cast<ssize_t>(piece.size());
+        if (!sent)
             return false;
     }
     switch (reply.ending) {
     case Reply::Ending::cutMidBody:
     case Reply::Ending::closeDelimited:
-        SSL_shutdown(ssl);
+        if (ssl)
+            SSL_shutdown(ssl);
         return false;
     case Reply::Ending::closeWithoutCloseNotify:
         return false;
@@ -332,7 +346,8 @@ bool HttpsServer::answer(SSL* ssl, const Reply& reply) {
                strcasecmp(field.second.c_str(), "close") == 0;
     });
     if (closing) {
-        SSL_shutdown(ssl);
+        if (ssl)
+            SSL_shutdown(ssl);
         return false;
     }
     return true;

@@ -44,12 +44,16 @@ public:
 
     // A listening server, or null when no socket could be bound.
     static std::unique_ptr<HttpsServer> start(const TlsIdentity& identity, HttpsServerOptions options = {});
+    // The same server speaking plain HTTP, for clients that cannot be told
+    // to trust a test certificate authority (a browser engine).
+    static std::unique_ptr<HttpsServer> startPlain();
     ~HttpsServer();
 
     void route(const std::string& path, Handler handler);
 
     int port() const { return m_port; }
-    // "https://<host>:<port>/", by default with the address the server listens on.
+    // "https://<host>:<port>/" ("http://" for a plain server), by default
+    // with the address the server listens on.
     std::string baseUrl(const std::string& host = "127.0.0.1") const;
 
     std::vector<RecordedRequest> requests() const;
@@ -67,10 +71,12 @@ public:
 
 private:
     HttpsServer(SslContextHandle context, int listener, int port);
+    static std::unique_ptr<HttpsServer> listen(SslContextHandle context);
     void acceptLoop();
     void serve(int socket);
-    // Sends `reply`; false when the connection is to end without more ado.
-    bool answer(SSL* ssl, const Reply& reply);
+    // Sends `reply` (without TLS when `ssl` is null); false when the
+    // connection is to end without more ado.
+    bool answer(SSL* ssl, int socket, const Reply& reply);
     bool renegotiate(SSL* ssl, int socket);
     Handler handlerFor(const std::string& path) const;
 

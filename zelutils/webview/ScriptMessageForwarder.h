@@ -22,6 +22,11 @@ public:
         if (auto target = m_target.lock())
             target->userContentController(controller, message);
     }
+    void userContentControllerDidRefuse(web::UserContentController& controller,
+                                        const web::RefusedScriptMessage& refused) override {
+        if (auto target = m_target.lock())
+            target->userContentControllerDidRefuse(controller, refused);
+    }
 
 private:
     std::weak_ptr<web::ScriptMessageHandler> m_target;

@@ -1,15 +1,22 @@
 #include "zelutils/webview/ZelJSMessageHandlerRegistry.h"
 
+#include "platform/web/UserContentController.h"
+
 namespace zel {
 
 std::shared_ptr<ZelJSMessageHandlerRegistry> ZelJSMessageHandlerRegistry::create() {
     return std::shared_ptr<ZelJSMessageHandlerRegistry>(new ZelJSMessageHandlerRegistry);
 }
 
-void ZelJSMessageHandlerRegistry::registerHandler(const std::shared_ptr<ZelJSMessageHandler>& handler) {
+std::expected<void, std::string>
+ZelJSMessageHandlerRegistry::registerHandler(const std::shared_ptr<ZelJSMessageHandler>& handler) {
     if (!handler)
-        return;
-    m_handlers.insert_or_assign(handler->messageKey(), handler);
+        return std::unexpected(std::string("no handler to register"));
+    auto key = handler->messageKey();
+    if (auto reason = web::UserContentController::invalidNameReason(key))
+        return std::unexpected("cannot register the message key \"" + key + "\": " + *reason);
+    m_handlers.insert_or_assign(std::move(key), handler);
+    return {};
 }
 
 std::shared_ptr<ZelJSMessageHandler>

@@ -6,6 +6,7 @@
 
 #include <any>
 #include <concepts>
+#include <expected>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -16,7 +17,8 @@ namespace zel {
 
 // The message handlers of a screen, by message name. A handler is filed
 // under the key it had when it was registered; a later registration under
-// the same key replaces it. ("register" is a keyword of the language, hence
+// the same key replaces it. A key no page could post under (the empty one)
+// is refused with the reason. ("register" is a keyword of the language, hence
 // registerHandler.)
 //
 //     auto registry = ZelJSMessageHandlerRegistry::create();
@@ -29,12 +31,23 @@ public:
     static std::shared_ptr<ZelJSMessageHandlerRegistry> create();
     virtual ~ZelJSMessageHandlerRegistry() = default;
 
-    virtual void registerHandler(const std::shared_ptr<ZelJSMessageHandler>& handler);
-    // Registers handlers of one concrete type in order; of two with the same key the later one stays.
+    // Nothing is filed, and the error says why, for a null handler or a key
+    // the web view cannot listen under.
+    virtual std::expected<void, std::string>
+    registerHandler(const std::shared_ptr<ZelJSMessageHandler>& handler);
+    // Registers handlers of one concrete type in order; of two with the same
+    // key the later one stays. The first refusal, if any, is returned; the
+    // handlers that can be filed are filed all the same.
     template <std::derived_from<ZelJSMessageHandler> Handler>
-    void registerHandlers(std::initializer_list<std::shared_ptr<Handler>> handlers) {
-        for (const auto& handler : handlers)
-            registerHandler(handler);
+    std::expected<void, std::string>
+    registerHandlers(std::initializer_list<std::shared_ptr<Handler>> handlers) {
+        std::expected<void, std::string> outcome;
+        for (const auto& handler : handlers) {
+            auto registered = registerHandler(handler);
+            if (!registered && outcome)
+                outcome = std::move(registered);
+        }
+        return outcome;
     }
 
     // The handler filed under the name's raw text as an untyped value: empty

@@ -5,9 +5,12 @@
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/runtime/SelectorTable.h"
 #include "zelutils/uikit/NavigationBarStyling.h"
+#include "zelutils/webview/ScriptDialogAlert.h"
 #include "zelutils/webview/ScriptMessageForwarder.h"
 #include "zelutils/webview/WebViewLoading.h"
 #include "zelutils/webview/ZelWebViewConstants.h"
+
+#include <cstdio>
 
 namespace zel {
 
@@ -33,7 +36,7 @@ web::WebViewConfiguration makeConfiguration() {
 } // namespace
 
 std::shared_ptr<ZelWebViewController> ZelWebViewController::create() {
-    return std::shared_ptr<ZelWebViewController>(new ZelWebViewController);
+    return adopt(new ZelWebViewController);
 }
 
 ZelWebViewController::ZelWebViewController()
@@ -50,11 +53,13 @@ ZelWebViewController::~ZelWebViewController() {
 
 void ZelWebViewController::viewDidLoad() {
     ui::ViewController::viewDidLoad();
-    m_className = className();
     foundation::printLine(foundation::debugQuoted("initialized: ") + " " +
                           foundation::debugQuoted("#" + m_className));
-    if (m_presenter)
+    if (m_presenter) {
+        m_webView->setScriptMessageLimits(
+            web::ScriptMessageLimits{.maximumBodySize = m_presenter->maximumMessageBodySize()});
         m_presenter->viewDidLoad();
+    }
 }
 
 void ZelWebViewController::prepareUI() {
@@ -87,6 +92,7 @@ void ZelWebViewController::prepareUI() {
     m_webView->bottomAnchor().constraintEqualTo(content->bottomAnchor())->setActive(true);
 
     m_webView->setNavigationDelegate(self);
+    m_webView->setUIDelegate(self);
 }
 
 void ZelWebViewController::setTitle(const std::string& title) {
@@ -124,8 +130,35 @@ void ZelWebViewController::userContentController(web::UserContentController&,
                                                  const web::ScriptMessage& message) {
     // The handler the message reaches may dismiss and release the screen.
     auto protector = shared_from_this();
-    if (m_presenter)
+    if (m_presenter && m_presenter->acceptsMessage(message.name, message.frameInfo))
         m_presenter->didReceiveMessage(message.name, message.body);
+}
+
+void ZelWebViewController::userContentControllerDidRefuse(web::UserContentController&,
+                                                          const web::RefusedScriptMessage& refused) {
+    auto protector = shared_from_this();
+    if (m_presenter && m_presenter->acceptsMessage(refused.name, refused.frameInfo))
+        m_presenter->didRefuseMessage(refused);
+}
+
+web::NavigationPolicy ZelWebViewController::decidePolicy(web::WebView&, const web::NavigationAction& action) {
+    return m_presenter ? m_presenter->decidePolicy(action) : web::NavigationPolicy::cancel;
+}
+
+web::NavigationPolicy ZelWebViewController::decidePolicy(web::WebView&,
+                                                         const web::NavigationResponse& response) {
+    return m_presenter ? m_presenter->decidePolicy(response) : web::NavigationPolicy::cancel;
+}
+
+void ZelWebViewController::runScriptDialog(web::WebView&, const web::ScriptDialog& dialog,
+                                           DialogCompletion completion) {
+    if (!view()->window()) {
+        std::fprintf(stderr, "web view screen: answered a script dialog off screen as dismissed: \"%s\"\n",
+                     dialog.message.c_str());
+        completion(web::ScriptDialogAnswer::dismissed());
+        return;
+    }
+    present(ScriptDialogAlert::create(dialog, std::move(completion)), true);
 }
 
 void ZelWebViewController::dismissTapped() {

@@ -3,6 +3,7 @@
 #include "platform/ui/controller/ViewController.h"
 #include "platform/web/NavigationDelegate.h"
 #include "platform/web/ScriptMessageHandler.h"
+#include "platform/web/UIDelegate.h"
 #include "platform/web/WebView.h"
 #include "zelutils/Export.h"
 #include "zelutils/webview/ZelWebViewInterfaces.h"
@@ -22,7 +23,8 @@ namespace zel {
 class ZEL_API ZelWebViewController : public ui::ViewController,
                                      public ZelWebViewInterface,
                                      public web::ScriptMessageHandler,
-                                     public web::NavigationDelegate {
+                                     public web::NavigationDelegate,
+                                     public web::UIDelegate {
 public:
     static constexpr const char* viewportScript =
         "    var meta = document.createElement('meta');\n"
@@ -55,12 +57,34 @@ public:
     // A message the page posted under one of the registered names.
     void userContentController(web::UserContentController& controller,
                                const web::ScriptMessage& message) override;
+    void userContentControllerDidRefuse(web::UserContentController& controller,
+                                        const web::RefusedScriptMessage& refused) override;
+
+    // The page's navigations and responses, as the presenter decides; downloads are refused.
+    web::NavigationPolicy decidePolicy(web::WebView& webView, const web::NavigationAction& action) override;
+    web::NavigationPolicy decidePolicy(web::WebView& webView,
+                                       const web::NavigationResponse& response) override;
+
+    // The page's alert, confirm and prompt as an alert controller over the
+    // screen; while the screen is in no window, nobody could answer, so the
+    // dialog is dismissed at once with a line on standard error.
+    void runScriptDialog(web::WebView& webView, const web::ScriptDialog& dialog,
+                         DialogCompletion completion) override;
 
     // The close button's action.
     void dismissTapped();
 
 protected:
     ZelWebViewController();
+
+    // Finishes a new screen of any subclass: `return adopt(new MyScreen(...));`.
+    // The "deinitialized:" line names the class it was adopted as, also when
+    // its view never loaded.
+    template <class Screen> static std::shared_ptr<Screen> adopt(Screen* screen) {
+        std::shared_ptr<Screen> adopted(screen);
+        adopted->m_className = adopted->className();
+        return adopted;
+    }
 
 private:
     std::shared_ptr<web::WebView> m_webView;

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "platform/web/NavigationAction.h"
+#include "platform/web/ScriptMessage.h"
 #include "platform/web/ScriptValue.h"
 #include "zelutils/Export.h"
 #include "zelutils/webview/ZelWebViewConfigurationError.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,6 +41,15 @@ public:
     virtual void viewDidLoad() = 0;
     virtual void dismissTapped() = 0;
     virtual void didReceiveMessage(const std::string& name, const std::optional<web::ScriptValue>& body) = 0;
+
+    // Whether a message from this frame goes on to didReceiveMessage.
+    virtual bool acceptsMessage(const std::string& name, const web::FrameInfo& frame) const = 0;
+    // A message the web view refused for its body.
+    virtual void didRefuseMessage(const web::RefusedScriptMessage& refused) = 0;
+    virtual web::NavigationPolicy decidePolicy(const web::NavigationAction& action) = 0;
+    virtual web::NavigationPolicy decidePolicy(const web::NavigationResponse& response) = 0;
+    // The largest message body the page may post, in bytes of JSON.
+    virtual std::size_t maximumMessageBodySize() const = 0;
 };
 
 // Told about page messages that found no handler.

@@ -2,6 +2,7 @@
 
 #include "zelutils/Export.h"
 #include "zelutils/webview/ZelJSHandlerProvider.h"
+#include "zelutils/webview/ZelWebViewAddressRules.h"
 #include "zelutils/webview/ZelWebViewInterfaces.h"
 
 #include <memory>
@@ -20,7 +21,7 @@ public:
            std::shared_ptr<ZelWebViewInteractorInterface> interactor,
            const std::shared_ptr<ZelWebViewInterface>& view, std::optional<std::string> title,
            std::string urlString, std::shared_ptr<ZelJSHandlerProvider> handlerProvider,
-           const std::shared_ptr<ZelWebViewPresenterDelegate>& delegate);
+           const std::shared_ptr<ZelWebViewPresenterDelegate>& delegate, ZelWebViewPolicy policy = {});
 
     const std::shared_ptr<WebViewRouterInterface>& router() const { return m_router; }
     const std::shared_ptr<ZelWebViewInteractorInterface>& interactor() const { return m_interactor; }
@@ -29,9 +30,12 @@ public:
     const std::string& urlString() const { return m_urlString; }
     const std::shared_ptr<ZelJSHandlerProvider>& handlerProvider() const { return m_handlerProvider; }
     std::shared_ptr<ZelWebViewPresenterDelegate> delegate() const { return m_delegate.lock(); }
+    const ZelWebViewPolicy& policy() const { return m_rules.policy(); }
 
     // The registry's keys, read afresh each time; empty without a provider.
     std::vector<std::string> messagesToRegister() const override;
+    // Loads nothing, and tells the delegate addressNotAllowed, for an
+    // address the policy does not let the screen show.
     void viewDidLoad() override;
     void dismissTapped() override;
     // An unknown name tells the delegate messageNotFound, a name without a
@@ -39,12 +43,27 @@ public:
     // bytes when it is a script object, and no data for any other body.
     void didReceiveMessage(const std::string& name, const std::optional<web::ScriptValue>& body) override;
 
+    // Only the main frame of a trusted origin (the address's own or one the
+    // policy allows) is heard; anything else is dropped with one line on
+    // standard error.
+    bool acceptsMessage(const std::string& name, const web::FrameInfo& frame) const override;
+    // Writes the decoding failure line and tells the delegate messageBodyTooLarge.
+    void didRefuseMessage(const web::RefusedScriptMessage& refused) override;
+    // Trusted origins (and a page's own about:blank and srcdoc frames) are
+    // allowed; a followed link to another http(s) origin goes to the
+    // desktop's handler when the policy says so; everything else is cancelled.
+    web::NavigationPolicy decidePolicy(const web::NavigationAction& action) override;
+    // What the engine cannot show is not turned into a download.
+    web::NavigationPolicy decidePolicy(const web::NavigationResponse& response) override;
+    std::size_t maximumMessageBodySize() const override { return policy().maximumMessageBodySize; }
+
 protected:
     ZelWebViewPresenter(std::shared_ptr<WebViewRouterInterface> router,
                         std::shared_ptr<ZelWebViewInteractorInterface> interactor,
                         const std::shared_ptr<ZelWebViewInterface>& view, std::optional<std::string> title,
                         std::string urlString, std::shared_ptr<ZelJSHandlerProvider> handlerProvider,
-                        const std::shared_ptr<ZelWebViewPresenterDelegate>& delegate);
+                        const std::shared_ptr<ZelWebViewPresenterDelegate>& delegate,
+                        ZelWebViewPolicy policy);
 
 private:
     void report(ZelWebViewConfigurationError error) const;
@@ -56,6 +75,7 @@ private:
     const std::string m_urlString;
     const std::shared_ptr<ZelJSHandlerProvider> m_handlerProvider;
     std::weak_ptr<ZelWebViewPresenterDelegate> m_delegate;
+    const ZelWebViewAddressRules m_rules;
 };
 
 } // namespace zel

@@ -9,13 +9,15 @@ namespace zel {
 std::shared_ptr<ui::NavigationController>
 ZelWebViewRouter::createModule(std::optional<std::string> title, std::string urlString,
                                std::shared_ptr<ZelJSHandlerProvider> handlerProvider,
-                               const std::shared_ptr<ZelWebViewPresenterDelegate>& delegate) {
+                               const std::shared_ptr<ZelWebViewPresenterDelegate>& delegate,
+                               ZelWebViewPolicy policy) {
     auto interactor = ZelWebViewInteractor::create();
     auto controller = ZelWebViewController::create();
     auto navigation = ui::NavigationController::create(controller);
     auto router = create(navigation);
-    auto presenter = ZelWebViewPresenter::create(router, interactor, controller, std::move(title),
-                                                 std::move(urlString), std::move(handlerProvider), delegate);
+    auto presenter =
+        ZelWebViewPresenter::create(router, interactor, controller, std::move(title), std::move(urlString),
+                                    std::move(handlerProvider), delegate, std::move(policy));
     router->setPresenter(presenter);
     controller->setPresenter(presenter);
     interactor->setOutput(presenter);

@@ -4,6 +4,7 @@
 #include "zelutils/Export.h"
 #include "zelutils/webview/ZelJSHandlerProvider.h"
 #include "zelutils/webview/ZelWebViewInterfaces.h"
+#include "zelutils/webview/ZelWebViewPolicy.h"
 
 #include <memory>
 #include <optional>
@@ -20,11 +21,12 @@ class ZelWebViewPresenter;
 class ZEL_API ZelWebViewRouter : public WebViewRouterInterface {
 public:
     // A navigation controller whose root is the screen, owned by the caller.
-    // Nothing is loaded until it is shown.
+    // Nothing is loaded until it is shown. The policy says what the page may
+    // reach beyond its own origin.
     static std::shared_ptr<ui::NavigationController>
     createModule(std::optional<std::string> title, std::string urlString,
                  std::shared_ptr<ZelJSHandlerProvider> handlerProvider,
-                 const std::shared_ptr<ZelWebViewPresenterDelegate>& delegate);
+                 const std::shared_ptr<ZelWebViewPresenterDelegate>& delegate, ZelWebViewPolicy policy = {});
 
     static std::shared_ptr<ZelWebViewRouter>
     create(const std::shared_ptr<ui::NavigationController>& navigationController);

@@ -7,8 +7,27 @@ namespace web::engine {
 
 namespace {
 
+// Downloads belong to the process's web context, not to a view: each one
+// goes to the page that started it, and one without a page is cancelled.
+gboolean decideDestination(WebKitDownload* download, gchar* suggestedFilename, gpointer) {
+    if (auto* page = WebKitPage::of(webkit_download_get_web_view(download)))
+        page->decideDownloadDestination(download, suggestedFilename);
+    else
+        webkit_download_cancel(download);
+    return TRUE;
+}
+
+void downloadStarted(WebKitWebContext*, WebKitDownload* download, gpointer) {
+    g_signal_connect(download, "decide-destination", G_CALLBACK(decideDestination), nullptr);
+}
+
 class WebKitEngine final : public Engine {
 public:
+    WebKitEngine() {
+        g_signal_connect(webkit_web_context_get_default(), "download-started", G_CALLBACK(downloadStarted),
+                         nullptr);
+    }
+
     std::unique_ptr<Page> createPage(PageClient& client) override {
         return std::make_unique<WebKitPage>(client);
     }

@@ -1,5 +1,6 @@
 #include "platform/web/webkit/WebKitPage.h"
 
+#include "platform/web/webkit/ScriptMessageBridge.h"
 #include "platform/web/webkit/ScriptValueConversion.h"
 
 #include <algorithm>
@@ -24,12 +25,73 @@ std::string describe(GError* error, const char* fallback) {
     return text;
 }
 
-} // namespace
+constexpr const char* pageKey = "platform-web-page";
 
-struct WebKitPage::HandlerBinding {
-    WebKitPage* page;
-    std::string name;
+std::string uriOf(WebKitURIRequest* request) {
+    const char* uri = request ? webkit_uri_request_get_uri(request) : nullptr;
+    return uri ? uri : "";
+}
+
+WebKitUserScript* newUserScript(const std::string& source, WebKitUserContentInjectedFrames frames,
+                                WebKitUserScriptInjectionTime time, const char* world = nullptr) {
+    return world ? webkit_user_script_new_for_world(source.c_str(), frames, time, world, nullptr, nullptr)
+                 : webkit_user_script_new(source.c_str(), frames, time, nullptr, nullptr);
+}
+
+// A dialog the page waits on, answered at most once. An answer given while
+// the engine's signal runs is the signal's result; otherwise the dialog is
+// kept open (referenced) until the answer comes, and one never answered is
+// dismissed when the last copy of its completion goes.
+class PendingDialog {
+public:
+    explicit PendingDialog(WebKitScriptDialog* dialog)
+        : m_dialog(dialog) {}
+    ~PendingDialog() {
+        if (!m_waiting)
+            return;
+        if (!m_answered)
+            webkit_script_dialog_close(m_dialog);
+        webkit_script_dialog_unref(m_dialog);
+    }
+
+    // Called when the signal returns without an answer.
+    void wait() {
+        if (m_answered)
+            return;
+        m_waiting = true;
+        webkit_script_dialog_ref(m_dialog);
+    }
+
+    void answer(const ScriptDialogAnswer& answer) {
+        if (m_answered)
+            return;
+        m_answered = true;
+        switch (webkit_script_dialog_get_dialog_type(m_dialog)) {
+        case WEBKIT_SCRIPT_DIALOG_CONFIRM:
+            webkit_script_dialog_confirm_set_confirmed(m_dialog, answer.confirmed);
+            break;
+        case WEBKIT_SCRIPT_DIALOG_PROMPT:
+            // Without a text the prompt returns null.
+            if (answer.text)
+                webkit_script_dialog_prompt_set_text(m_dialog, answer.text->c_str());
+            break;
+        default:
+            break;
+        }
+        if (m_waiting)
+            webkit_script_dialog_close(m_dialog);
+    }
+
+    PendingDialog(const PendingDialog&) = delete;
+    PendingDialog& operator=(const PendingDialog&) = delete;
+
+private:
+    WebKitScriptDialog* m_dialog;
+    bool m_answered = false;
+    bool m_waiting = false;
 };
+
+} // namespace
 
 WebKitPage::WebKitPage(PageClient& client)
     : m_client(client) {
@@ -39,8 +101,17 @@ WebKitPage::WebKitPage(PageClient& client)
     m_window = gtk_offscreen_window_new();
     gtk_container_add(GTK_CONTAINER(m_window), GTK_WIDGET(m_view));
     m_cancellable = g_cancellable_new();
+    g_object_set_data(G_OBJECT(m_view), pageKey, this);
     g_signal_connect(m_view, "load-changed", G_CALLBACK(loadChanged), this);
     g_signal_connect(m_view, "load-failed", G_CALLBACK(loadFailed), this);
+    g_signal_connect(m_view, "decide-policy", G_CALLBACK(decidePolicy), this);
+    g_signal_connect(m_view, "script-dialog", G_CALLBACK(scriptDialog), this);
+
+    const std::string signal = std::string("script-message-received::") + ScriptMessageBridge::handlerName;
+    g_signal_connect(m_contentManager, signal.c_str(), G_CALLBACK(scriptMessageReceived), this);
+    webkit_user_content_manager_register_script_message_handler_in_world(
+        m_contentManager, ScriptMessageBridge::handlerName, ScriptMessageBridge::worldName);
+    replaceStampScript();
     setSize(1, 1);
     gtk_widget_show_all(m_window);
 }
@@ -49,10 +120,13 @@ WebKitPage::~WebKitPage() {
     cancelTimeOut();
     g_cancellable_cancel(m_cancellable);
     g_signal_handlers_disconnect_by_data(m_view, this);
-    for (const auto& [name, signal] : m_handlerSignals) {
-        g_signal_handler_disconnect(m_contentManager, signal);
-        webkit_user_content_manager_unregister_script_message_handler(m_contentManager, name.c_str());
-    }
+    g_signal_handlers_disconnect_by_data(m_contentManager, this);
+    g_object_set_data(G_OBJECT(m_view), pageKey, nullptr);
+    webkit_user_content_manager_unregister_script_message_handler_in_world(
+        m_contentManager, ScriptMessageBridge::handlerName, ScriptMessageBridge::worldName);
+    for (WebKitUserScript* script : {m_pageScript, m_stampScript})
+        if (script)
+            webkit_user_script_unref(script);
     // Left alone, WebKit keeps a closed view's web content process around for
     // a while in case it is wanted again; this page is gone for good, and so is its process.
     webkit_web_view_terminate_web_process(m_view);
@@ -74,37 +148,153 @@ void WebKitPage::addUserScript(const UserScript& script) {
     webkit_user_script_unref(userScript);
 }
 
+WebKitPage* WebKitPage::of(WebKitWebView* view) {
+    return view ? static_cast<WebKitPage*>(g_object_get_data(G_OBJECT(view), pageKey)) : nullptr;
+}
+
+// The bridge's own scripts stay: only the app's go.
 void WebKitPage::removeAllUserScripts() {
     webkit_user_content_manager_remove_all_scripts(m_contentManager);
+    replaceStampScript();
+    if (m_pageScript)
+        webkit_user_content_manager_add_script(m_contentManager, m_pageScript);
 }
 
 bool WebKitPage::registerScriptMessageHandler(const std::string& name) {
-    if (m_handlerSignals.contains(name))
+    if (name.empty() || !m_handlerNames.insert(name).second)
         return false;
-    if (!webkit_user_content_manager_register_script_message_handler(m_contentManager, name.c_str()))
-        return false;
-    const std::string signal = "script-message-received::" + name;
-    auto* binding = new HandlerBinding{this, name};
-    m_handlerSignals[name] = g_signal_connect_data(
-        m_contentManager, signal.c_str(), G_CALLBACK(scriptMessageReceived), binding,
-        [](gpointer data, GClosure*) { delete static_cast<HandlerBinding*>(data); }, GConnectFlags(0));
+    replacePageScript();
     return true;
 }
 
 void WebKitPage::unregisterScriptMessageHandler(const std::string& name) {
-    auto found = m_handlerSignals.find(name);
-    if (found == m_handlerSignals.end())
+    if (m_handlerNames.erase(name) > 0)
+        replacePageScript();
+}
+
+// Takes effect from the next document on, as the engine's own handlers do.
+void WebKitPage::replacePageScript() {
+    if (m_pageScript) {
+        webkit_user_content_manager_remove_script(m_contentManager, m_pageScript);
+        webkit_user_script_unref(m_pageScript);
+        m_pageScript = nullptr;
+    }
+    if (m_handlerNames.empty())
         return;
-    g_signal_handler_disconnect(m_contentManager, found->second);
-    m_handlerSignals.erase(found);
-    webkit_user_content_manager_unregister_script_message_handler(m_contentManager, name.c_str());
+    m_pageScript =
+        newUserScript(ScriptMessageBridge::pageScript(m_handlerNames), WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
+                      WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START);
+    webkit_user_content_manager_add_script(m_contentManager, m_pageScript);
+}
+
+void WebKitPage::setMaximumScriptMessageBodySize(std::size_t bytes) {
+    m_maximumBodySize = bytes;
+    replaceStampScript();
+}
+
+void WebKitPage::replaceStampScript() {
+    if (m_stampScript) {
+        webkit_user_content_manager_remove_script(m_contentManager, m_stampScript);
+        webkit_user_script_unref(m_stampScript);
+    }
+    m_stampScript = newUserScript(
+        ScriptMessageBridge::isolatedScript(m_maximumBodySize), WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
+        WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, ScriptMessageBridge::worldName);
+    webkit_user_content_manager_add_script(m_contentManager, m_stampScript);
 }
 
 void WebKitPage::scriptMessageReceived(WebKitUserContentManager*, WebKitJavascriptResult* result,
                                        gpointer data) {
-    auto* binding = static_cast<HandlerBinding*>(data);
-    JSCValue* value = webkit_javascript_result_get_js_value(result);
-    binding->page->m_client.pageDidReceiveScriptMessage(binding->name, toScriptValue(value));
+    auto* page = static_cast<WebKitPage*>(data);
+    auto post = ScriptMessageBridge::readPost(webkit_javascript_result_get_js_value(result));
+    if (!post || !page->m_handlerNames.contains(post->name))
+        return;
+    if (post->bodyLength == 0) {
+        page->m_client.pageDidReceiveScriptMessage(post->name, post->frame, std::nullopt);
+        return;
+    }
+    // A UTF-16 unit is at least one byte of UTF-8: a body refused on its
+    // length is never converted.
+    if (post->bodyLength > page->m_maximumBodySize) {
+        page->m_client.pageDidRefuseScriptMessage(post->name, post->frame);
+        return;
+    }
+    char* json = jsc_value_to_string(post->body.get());
+    const std::string_view text = json ? std::string_view(json) : std::string_view();
+    if (text.size() > page->m_maximumBodySize)
+        page->m_client.pageDidRefuseScriptMessage(post->name, post->frame);
+    else
+        page->m_client.pageDidReceiveScriptMessage(post->name, post->frame, text);
+    g_free(json);
+}
+
+gboolean WebKitPage::decidePolicy(WebKitWebView*, WebKitPolicyDecision* decision,
+                                  WebKitPolicyDecisionType type, gpointer data) {
+    auto* page = static_cast<WebKitPage*>(data);
+    NavigationPolicy policy = NavigationPolicy::allow;
+    if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) {
+        auto* responseDecision = WEBKIT_RESPONSE_POLICY_DECISION(decision);
+        WebKitURIResponse* response = webkit_response_policy_decision_get_response(responseDecision);
+        const char* mimeType = webkit_uri_response_get_mime_type(response);
+        const char* uri = webkit_uri_response_get_uri(response);
+        policy = page->m_client.pageDecidePolicy(NavigationResponse{
+            uri ? uri : "", mimeType ? mimeType : "",
+            static_cast<bool>(webkit_response_policy_decision_is_mime_type_supported(responseDecision)),
+            static_cast<bool>(
+                webkit_response_policy_decision_is_main_frame_main_resource(responseDecision))});
+    } else {
+        WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
+            WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+        policy = page->m_client.pageDecidePolicy(
+            NavigationAction{uriOf(webkit_navigation_action_get_request(action)),
+                             type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION,
+                             static_cast<bool>(webkit_navigation_action_is_user_gesture(action))});
+    }
+    if (policy == NavigationPolicy::cancel) {
+        webkit_policy_decision_ignore(decision);
+        return TRUE;
+    }
+    // Allowed: the engine goes on as it would (a response it cannot show
+    // becomes a download, which decideDownloadDestination decides).
+    return FALSE;
+}
+
+void WebKitPage::decideDownloadDestination(WebKitDownload* download, const char* suggestedFilename) {
+    auto destination = m_client.pageDownloadDestination(DownloadRequest{
+        uriOf(webkit_download_get_request(download)), suggestedFilename ? suggestedFilename : ""});
+    if (!destination || !destination->is_absolute()) {
+        webkit_download_cancel(download);
+        return;
+    }
+    char* uri = g_filename_to_uri(destination->c_str(), nullptr, nullptr);
+    if (!uri) {
+        webkit_download_cancel(download);
+        return;
+    }
+    webkit_download_set_destination(download, uri);
+    g_free(uri);
+}
+
+gboolean WebKitPage::scriptDialog(WebKitWebView*, WebKitScriptDialog* dialog, gpointer data) {
+    auto* page = static_cast<WebKitPage*>(data);
+    const auto type = webkit_script_dialog_get_dialog_type(dialog);
+    if (type == WEBKIT_SCRIPT_DIALOG_BEFORE_UNLOAD_CONFIRM) {
+        // Leaving the page is the app's call, not the page's.
+        webkit_script_dialog_confirm_set_confirmed(dialog, TRUE);
+        return TRUE;
+    }
+    const char* message = webkit_script_dialog_get_message(dialog);
+    const char* defaultText =
+        type == WEBKIT_SCRIPT_DIALOG_PROMPT ? webkit_script_dialog_prompt_get_default_text(dialog) : nullptr;
+    const ScriptDialog::Kind kind = type == WEBKIT_SCRIPT_DIALOG_CONFIRM  ? ScriptDialog::Kind::confirm
+                                    : type == WEBKIT_SCRIPT_DIALOG_PROMPT ? ScriptDialog::Kind::prompt
+                                                                          : ScriptDialog::Kind::alert;
+    auto pending = std::make_shared<PendingDialog>(dialog);
+    page->m_client.pageRunScriptDialog(
+        ScriptDialog{kind, message ? message : "", defaultText ? defaultText : ""},
+        [pending](ScriptDialogAnswer answer) { pending->answer(answer); });
+    pending->wait();
+    return TRUE;
 }
 
 void WebKitPage::load(const std::string& url, double timeoutSeconds, bool ignoreLocalCache) {

@@ -1,25 +1,30 @@
 #pragma once
 
 #include "platform/web/Engine.h"
+#include "platform/web/ScriptMessageLimits.h"
 
-#include <map>
+#include <set>
 #include <webkit2/webkit2.h>
 
 namespace web::engine {
 
 // A WebKitWebView in an offscreen window, driven by the GLib main context the
-// run loop iterates. Script message handlers are registered by name on its
-// user content manager; each name's signal is connected on its own so the
-// message can be handed on with its name.
+// run loop iterates. Script messages come through ScriptMessageBridge, which
+// tells their frame and origin; navigations, responses, downloads and script
+// dialogs are decided by the client.
 class WebKitPage final : public Page {
 public:
     explicit WebKitPage(PageClient& client);
     ~WebKitPage() override;
 
+    // The page of a web view, if it is one of ours.
+    static WebKitPage* of(WebKitWebView* view);
+
     void addUserScript(const UserScript& script) override;
     void removeAllUserScripts() override;
     bool registerScriptMessageHandler(const std::string& name) override;
     void unregisterScriptMessageHandler(const std::string& name) override;
+    void setMaximumScriptMessageBodySize(std::size_t bytes) override;
 
     void load(const std::string& url, double timeoutSeconds, bool ignoreLocalCache) override;
     void loadHTMLString(const std::string& html, const std::string& baseUrl) override;
@@ -32,26 +37,38 @@ public:
 
     void setSize(int width, int height) override;
 
+    // Sets where a download this page started goes, or cancels it before
+    // anything is written.
+    void decideDownloadDestination(WebKitDownload* download, const char* suggestedFilename);
+
     WebKitPage(const WebKitPage&) = delete;
     WebKitPage& operator=(const WebKitPage&) = delete;
 
 private:
-    struct HandlerBinding;
-
     static void loadChanged(WebKitWebView*, WebKitLoadEvent event, gpointer self);
     static gboolean loadFailed(WebKitWebView*, WebKitLoadEvent, gchar* uri, GError* error, gpointer self);
     static void scriptMessageReceived(WebKitUserContentManager*, WebKitJavascriptResult* result,
-                                      gpointer binding);
+                                      gpointer self);
+    static gboolean decidePolicy(WebKitWebView*, WebKitPolicyDecision* decision,
+                                 WebKitPolicyDecisionType type, gpointer self);
+    static gboolean scriptDialog(WebKitWebView*, WebKitScriptDialog* dialog, gpointer self);
     static gboolean loadTimedOut(gpointer self);
 
     void cancelTimeOut();
+    // Offers the page's script exactly the registered names.
+    void replacePageScript();
+    // Stamps posts in the isolated world, with the current body limit.
+    void replaceStampScript();
 
     PageClient& m_client;
     WebKitUserContentManager* m_contentManager = nullptr;
     GtkWidget* m_window = nullptr;
     WebKitWebView* m_view = nullptr;
     GCancellable* m_cancellable = nullptr;
-    std::map<std::string, gulong> m_handlerSignals;
+    std::set<std::string> m_handlerNames;
+    WebKitUserScript* m_pageScript = nullptr;
+    WebKitUserScript* m_stampScript = nullptr;
+    std::size_t m_maximumBodySize = ScriptMessageLimits{}.maximumBodySize;
     guint m_timeOutSource = 0;
     bool m_failed = false;
     bool m_timedOut = false;
