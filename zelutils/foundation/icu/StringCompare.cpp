@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string_view>
 #include <unicode/uchar.h>
+#include <utility>
 
 namespace zel {
 namespace {
@@ -17,24 +18,41 @@ ComparisonResult orderOf(int difference) {
 }
 
 // Code points of a text by index: ICU text, or ASCII bytes, which need
-// neither conversion nor normalisation.
+// neither conversion nor normalisation. Either may be followed by `padding`
+// components ".0" that are read, never appended: a version sort compares
+// millions of pairs and must not allocate for them.
 struct IcuCodePoints {
     const icu::UnicodeString& text;
-    std::int32_t length() const { return text.length(); }
-    UChar32 at(std::int32_t index) const { return text.char32At(index); }
-    std::int32_t after(std::int32_t index) const { return text.moveIndex32(index, 1); }
+    std::int32_t padding = 0;
+    std::int32_t length() const { return text.length() + 2 * padding; }
+    UChar32 at(std::int32_t index) const {
+        return index < text.length() ? text.char32At(index) : paddingAt(index - text.length());
+    }
+    std::int32_t after(std::int32_t index) const {
+        return index < text.length() ? text.moveIndex32(index, 1) : index + 1;
+    }
+    static bool isDigit(UChar32 codePoint) { return u_isdigit(codePoint); }
+    static int digitValue(UChar32 codePoint) { return u_charDigitValue(codePoint); }
+    static UChar32 paddingAt(std::int32_t index) { return index % 2 == 0 ? u'.' : u'0'; }
 };
 
 struct AsciiCodePoints {
     std::string_view text;
-    std::int32_t length() const { return std::int32_t(text.size()); }
-    UChar32 at(std::int32_t index) const { return UChar32(text[std::size_t(index)]); }
+    std::int32_t padding = 0;
+    std::int32_t length() const { return std::int32_t(text.size()) + 2 * padding; }
+    UChar32 at(std::int32_t index) const {
+        const auto size = std::int32_t(text.size());
+        return index < size ? UChar32(text[std::size_t(index)]) : IcuCodePoints::paddingAt(index - size);
+    }
     std::int32_t after(std::int32_t index) const { return index + 1; }
+    // ASCII's only decimal digits are 0-9: no property lookup needed.
+    static bool isDigit(UChar32 codePoint) { return codePoint >= '0' && codePoint <= '9'; }
+    static int digitValue(UChar32 codePoint) { return codePoint - '0'; }
 };
 
 // The end of the run of decimal digits that starts at `index`.
 template <typename Text> std::int32_t digitRunEnd(const Text& text, std::int32_t index) {
-    while (index < text.length() && u_isdigit(text.at(index)))
+    while (index < text.length() && Text::isDigit(text.at(index)))
         index = text.after(index);
     return index;
 }
@@ -45,7 +63,7 @@ template <typename Text>
 int compareNumbers(const Text& a, std::int32_t aStart, std::int32_t aEnd, const Text& b, std::int32_t bStart,
                    std::int32_t bEnd) {
     auto skipZeros = [](const Text& text, std::int32_t index, std::int32_t end) {
-        while (index < end && u_charDigitValue(text.at(index)) == 0)
+        while (index < end && Text::digitValue(text.at(index)) == 0)
             index = text.after(index);
         return index;
     };
@@ -62,7 +80,7 @@ int compareNumbers(const Text& a, std::int32_t aStart, std::int32_t aEnd, const 
     if (aDigits != bDigits)
         return aDigits < bDigits ? -1 : 1;
     while (aStart < aEnd) {
-        const int difference = u_charDigitValue(a.at(aStart)) - u_charDigitValue(b.at(bStart));
+        const int difference = Text::digitValue(a.at(aStart)) - Text::digitValue(b.at(bStart));
         if (difference != 0)
             return difference;
         aStart = a.after(aStart);
@@ -71,13 +89,15 @@ int compareNumbers(const Text& a, std::int32_t aStart, std::int32_t aEnd, const 
     return 0;
 }
 
-template <typename Text> int compareNumerically(const Text& a, const Text& b) {
-    std::int32_t i = 0;
-    std::int32_t j = 0;
+// Walks both texts from (i, j) while neither has run out: digit runs compare
+// by value, other code points one by one. The first difference; or 0, with
+// i and j where the walk stopped.
+template <typename Text>
+int compareWhileBothLast(const Text& a, const Text& b, std::int32_t& i, std::int32_t& j) {
     while (i < a.length() && j < b.length()) {
         const UChar32 x = a.at(i);
         const UChar32 y = b.at(j);
-        if (u_isdigit(x) && u_isdigit(y)) {
+        if (Text::isDigit(x) && Text::isDigit(y)) {
             const std::int32_t iEnd = digitRunEnd(a, i);
             const std::int32_t jEnd = digitRunEnd(b, j);
             if (const int difference = compareNumbers(a, i, iEnd, b, j, jEnd))
@@ -91,6 +111,14 @@ template <typename Text> int compareNumerically(const Text& a, const Text& b) {
         i = a.after(i);
         j = b.after(j);
     }
+    return 0;
+}
+
+template <typename Text> int compareNumerically(const Text& a, const Text& b) {
+    std::int32_t i = 0;
+    std::int32_t j = 0;
+    if (const int difference = compareWhileBothLast(a, b, i, j))
+        return difference;
     return (i < a.length()) - (j < b.length());
 }
 
@@ -117,17 +145,33 @@ ComparisonResult compare(const std::string& text, const std::string& other, Comp
 }
 
 ComparisonResult versionCompare(const std::string& text, const std::string& other) {
-    const auto textComponents = std::count(text.begin(), text.end(), '.');
-    const auto otherComponents = std::count(other.begin(), other.end(), '.');
-    if (textComponents == otherComponents)
-        return compare(text, other, CompareOptions::numeric);
-    auto padded = [](std::string version, std::ptrdiff_t missing) {
-        for (; missing > 0; --missing)
-            version += ".0";
-        return version;
+    // The version with fewer components is read as if ".0" were appended
+    // until both have as many: "1.2" against "1.2.0" is "1.2.0" against itself.
+    auto paddings = [&] {
+        const auto textComponents = std::int32_t(std::count(text.begin(), text.end(), '.'));
+        const auto otherComponents = std::int32_t(std::count(other.begin(), other.end(), '.'));
+        return std::pair{std::max(otherComponents - textComponents, 0),
+                         std::max(textComponents - otherComponents, 0)};
     };
-    return compare(padded(text, otherComponents - textComponents),
-                   padded(other, textComponents - otherComponents), CompareOptions::numeric);
+    if (isAscii(text) && isAscii(other)) {
+        // A sort compares millions of pairs: the padding is counted only when
+        // one version runs out first. Until then the walk is the same with or
+        // without it, since the padding begins with a dot, which ends a number.
+        std::int32_t i = 0;
+        std::int32_t j = 0;
+        if (const int difference = compareWhileBothLast(AsciiCodePoints{text}, AsciiCodePoints{other}, i, j))
+            return orderOf(difference);
+        const auto [textPadding, otherPadding] = paddings();
+        const AsciiCodePoints a{text, textPadding};
+        const AsciiCodePoints b{other, otherPadding};
+        if (const int difference = compareWhileBothLast(a, b, i, j))
+            return orderOf(difference);
+        return orderOf((i < a.length()) - (j < b.length()));
+    }
+    const auto [textPadding, otherPadding] = paddings();
+    const auto a = detail::comparisonKey(detail::UnicodeText(text).utf16(), CompareOptions::numeric);
+    const auto b = detail::comparisonKey(detail::UnicodeText(other).utf16(), CompareOptions::numeric);
+    return orderOf(compareNumerically(IcuCodePoints{a, textPadding}, IcuCodePoints{b, otherPadding}));
 }
 
 } // namespace zel
