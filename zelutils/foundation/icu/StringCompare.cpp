@@ -4,6 +4,7 @@
 #include "zelutils/foundation/icu/UnicodeText.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 #include <unicode/uchar.h>
 #include <utility>
@@ -31,6 +32,12 @@ struct IcuCodePoints {
     std::int32_t after(std::int32_t index) const {
         return index < text.length() ? text.moveIndex32(index, 1) : index + 1;
     }
+    std::int32_t codePointsBetween(std::int32_t from, std::int32_t to) const {
+        std::int32_t count = 0;
+        for (; from < to; from = after(from))
+            ++count;
+        return count;
+    }
     static bool isDigit(UChar32 codePoint) { return u_isdigit(codePoint); }
     static int digitValue(UChar32 codePoint) { return u_charDigitValue(codePoint); }
     static UChar32 paddingAt(std::int32_t index) { return index % 2 == 0 ? u'.' : u'0'; }
@@ -39,12 +46,20 @@ struct IcuCodePoints {
 struct AsciiCodePoints {
     std::string_view text;
     std::int32_t padding = 0;
+    // Set once a byte outside ASCII has been read: a walk that saw one is
+    // void, since such a byte needs decoding and normalising first.
+    mutable bool readOther = false;
     std::int32_t length() const { return std::int32_t(text.size()) + 2 * padding; }
     UChar32 at(std::int32_t index) const {
         const auto size = std::int32_t(text.size());
-        return index < size ? UChar32(text[std::size_t(index)]) : IcuCodePoints::paddingAt(index - size);
+        if (index >= size)
+            return IcuCodePoints::paddingAt(index - size);
+        const auto byte = static_cast<unsigned char>(text[std::size_t(index)]);
+        readOther |= byte >= 0x80;
+        return byte;
     }
     std::int32_t after(std::int32_t index) const { return index + 1; }
+    std::int32_t codePointsBetween(std::int32_t from, std::int32_t to) const { return to - from; }
     // ASCII's only decimal digits are 0-9: no property lookup needed.
     static bool isDigit(UChar32 codePoint) { return codePoint >= '0' && codePoint <= '9'; }
     static int digitValue(UChar32 codePoint) { return codePoint - '0'; }
@@ -67,16 +82,10 @@ int compareNumbers(const Text& a, std::int32_t aStart, std::int32_t aEnd, const 
             index = text.after(index);
         return index;
     };
-    auto digits = [](const Text& text, std::int32_t index, std::int32_t end) {
-        std::int32_t count = 0;
-        for (; index < end; index = text.after(index))
-            ++count;
-        return count;
-    };
     aStart = skipZeros(a, aStart, aEnd);
     bStart = skipZeros(b, bStart, bEnd);
-    const std::int32_t aDigits = digits(a, aStart, aEnd);
-    const std::int32_t bDigits = digits(b, bStart, bEnd);
+    const std::int32_t aDigits = a.codePointsBetween(aStart, aEnd);
+    const std::int32_t bDigits = b.codePointsBetween(bStart, bEnd);
     if (aDigits != bDigits)
         return aDigits < bDigits ? -1 : 1;
     while (aStart < aEnd) {
@@ -126,6 +135,40 @@ bool isAscii(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
+// The version with fewer components is read as if ".0" were appended until
+// both have as many: "1.2" against "1.2.0" is "1.2.0" against itself. The
+// number of ".0" each version gets.
+std::pair<std::int32_t, std::int32_t> versionPaddings(const std::string& text, const std::string& other) {
+    const auto textComponents = std::int32_t(std::count(text.begin(), text.end(), '.'));
+    const auto otherComponents = std::int32_t(std::count(other.begin(), other.end(), '.'));
+    return {std::max(otherComponents - textComponents, 0), std::max(textComponents - otherComponents, 0)};
+}
+
+// Two versions compared as ASCII bytes, or none when the walk reads a byte
+// outside ASCII before it decides. A sort compares millions of pairs, so
+// nothing is copied or scanned ahead: the padding is counted only when one
+// version runs out first. Until then the walk is the same with or without
+// it, since the padding begins with a dot, which ends a number.
+std::optional<int> compareAsciiVersions(const std::string& text, const std::string& other) {
+    std::int32_t i = 0;
+    std::int32_t j = 0;
+    const AsciiCodePoints rawText{text};
+    const AsciiCodePoints rawOther{other};
+    const int difference = compareWhileBothLast(rawText, rawOther, i, j);
+    if (rawText.readOther || rawOther.readOther)
+        return std::nullopt;
+    if (difference != 0)
+        return difference;
+    const auto [textPadding, otherPadding] = versionPaddings(text, other);
+    const AsciiCodePoints a{text, textPadding};
+    const AsciiCodePoints b{other, otherPadding};
+    if (const int padded = compareWhileBothLast(a, b, i, j); a.readOther || b.readOther)
+        return std::nullopt;
+    else if (padded != 0)
+        return padded;
+    return (i < a.length()) - (j < b.length());
+}
+
 } // namespace
 
 ComparisonResult compare(const std::string& text, const std::string& other, CompareOptions options) {
@@ -145,30 +188,9 @@ ComparisonResult compare(const std::string& text, const std::string& other, Comp
 }
 
 ComparisonResult versionCompare(const std::string& text, const std::string& other) {
-    // The version with fewer components is read as if ".0" were appended
-    // until both have as many: "1.2" against "1.2.0" is "1.2.0" against itself.
-    auto paddings = [&] {
-        const auto textComponents = std::int32_t(std::count(text.begin(), text.end(), '.'));
-        const auto otherComponents = std::int32_t(std::count(other.begin(), other.end(), '.'));
-        return std::pair{std::max(otherComponents - textComponents, 0),
-                         std::max(textComponents - otherComponents, 0)};
-    };
-    if (isAscii(text) && isAscii(other)) {
-        // A sort compares millions of pairs: the padding is counted only when
-        // one version runs out first. Until then the walk is the same with or
-        // without it, since the padding begins with a dot, which ends a number.
-        std::int32_t i = 0;
-        std::int32_t j = 0;
-        if (const int difference = compareWhileBothLast(AsciiCodePoints{text}, AsciiCodePoints{other}, i, j))
-            return orderOf(difference);
-        const auto [textPadding, otherPadding] = paddings();
-        const AsciiCodePoints a{text, textPadding};
-        const AsciiCodePoints b{other, otherPadding};
-        if (const int difference = compareWhileBothLast(a, b, i, j))
-            return orderOf(difference);
-        return orderOf((i < a.length()) - (j < b.length()));
-    }
-    const auto [textPadding, otherPadding] = paddings();
+    if (const auto difference = compareAsciiVersions(text, other))
+        return orderOf(*difference);
+    const auto [textPadding, otherPadding] = versionPaddings(text, other);
     const auto a = detail::comparisonKey(detail::UnicodeText(text).utf16(), CompareOptions::numeric);
     const auto b = detail::comparisonKey(detail::UnicodeText(other).utf16(), CompareOptions::numeric);
     return orderOf(compareNumerically(IcuCodePoints{a, textPadding}, IcuCodePoints{b, otherPadding}));
