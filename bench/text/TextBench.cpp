@@ -4,6 +4,7 @@
 #include "zelutils/foundation/text/LatexExplanation.h"
 #include "zelutils/foundation/text/StringCompare.h"
 #include "zelutils/foundation/text/StringSearch.h"
+#include "zelutils/foundation/text/Substrings.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -15,59 +16,38 @@ namespace {
 
 constexpr std::size_t megabyte = 1 << 20;
 
-// Prose with accented words and emoji; "fern" is about one word in forty.
-const std::string& textOf(std::size_t megabytes) {
-    static std::vector<std::string> cache(9);
-    std::string& text = cache[megabytes];
+// Generated prose, English words with others among them. Mixed prose has
+// accented words (precomposed and decomposed), emoji and flags in about one
+// word in seven; mostly-ASCII prose has one such word in about two hundred.
+// "fern" is about one word in forty in both.
+enum Prose { mixed = 0, mostlyAscii = 1 };
+
+const std::string& textOf(std::size_t megabytes, Prose prose) {
+    static std::vector<std::string> cache(18);
+    std::string& text = cache[megabytes * 2 + std::size_t(prose)];
     if (!text.empty())
         return text;
-    static const char* const words[] = {"water",
-                                        "the",
-                                        "plant",
-                                        "every",
-                                        "morning",
-                                        "caf\u00e9",
-                                        "na\u00efve",
-                                        "r\u00e9sum\u00e9",
-                                        "\U0001F331",
-                                        "soil",
-                                        "light",
-                                        "moss",
-                                        "e\u0301t\u00e9",
-                                        "leaf",
-                                        "\U0001F1E9\U0001F1EA",
-                                        "root",
-                                        "sun",
-                                        "rain",
-                                        "pot",
-                                        "green",
-                                        "grow",
-                                        "ivy",
-                                        "oak",
-                                        "palm",
-                                        "stem",
-                                        "bud",
-                                        "seed",
-                                        "bloom",
-                                        "dew",
-                                        "drop",
-                                        "mist",
-                                        "shade",
-                                        "spray",
-                                        "feed",
-                                        "trim",
-                                        "cut",
-                                        "tend",
-                                        "care",
-                                        "keep",
-                                        "fern"};
+    static const char* const others[] = {"caf\u00e9",  "na\u00efve",     "r\u00e9sum\u00e9",
+                                         "\U0001F331", "e\u0301t\u00e9", "\U0001F1E9\U0001F1EA"};
+    static const char* const words[] = {"water", "the",  "plant", "every", "morning", "soil",  "light",
+                                        "moss",  "leaf", "root",  "sun",   "rain",    "pot",   "green",
+                                        "grow",  "ivy",  "oak",   "palm",  "stem",    "bud",   "seed",
+                                        "bloom", "dew",  "drop",  "mist",  "shade",   "spray", "feed",
+                                        "trim",  "cut",  "tend",  "care",  "keep",    "fern"};
     std::mt19937 random(7);
-    std::uniform_int_distribution<std::size_t> pick(0, std::size(words) - 1);
+    std::uniform_int_distribution<std::size_t> pickWord(0, std::size(words) - 1);
+    std::uniform_int_distribution<std::size_t> pickOther(0, std::size(others) - 1);
+    std::uniform_int_distribution<int> perThousand(0, 999);
+    const int othersPerThousand = prose == mixed ? 150 : 5;
     while (text.size() < megabytes * megabyte) {
-        text += words[pick(random)];
+        text += perThousand(random) < othersPerThousand ? others[pickOther(random)] : words[pickWord(random)];
         text += ' ';
     }
     return text;
+}
+
+const std::string& textOf(const benchmark::State& state) {
+    return textOf(std::size_t(state.range(0)), Prose(state.range(1)));
 }
 
 void setBytes(benchmark::State& state, std::size_t bytes) {
@@ -75,7 +55,7 @@ void setBytes(benchmark::State& state, std::size_t bytes) {
 }
 
 void rangesOf(benchmark::State& state) {
-    const std::string& text = textOf(std::size_t(state.range(0)));
+    const std::string& text = textOf(state);
     for (auto _ : state)
         benchmark::DoNotOptimize(zel::ranges(text, "fern"));
     setBytes(state, text.size());
@@ -83,7 +63,7 @@ void rangesOf(benchmark::State& state) {
 
 // Reference: byte-wise search without characters or equivalence.
 void rangesReference(benchmark::State& state) {
-    const std::string& text = textOf(std::size_t(state.range(0)));
+    const std::string& text = textOf(state);
     for (auto _ : state) {
         std::vector<std::size_t> found;
         for (auto at = text.find("fern"); at != std::string::npos; at = text.find("fern", at + 4))
@@ -95,7 +75,7 @@ void rangesReference(benchmark::State& state) {
 
 // The search side of highlight: the occurrences as UTF-16 ranges.
 void highlightSearch(benchmark::State& state) {
-    const std::string& text = textOf(std::size_t(state.range(0)));
+    const std::string& text = textOf(state);
     for (auto _ : state)
         benchmark::DoNotOptimize(zel::utf16Ranges(text, "fern"));
     setBytes(state, text.size());
@@ -103,7 +83,7 @@ void highlightSearch(benchmark::State& state) {
 
 // The whole highlight, attributes set on the attributed text included.
 void highlight(benchmark::State& state) {
-    const std::string& text = textOf(std::size_t(state.range(0)));
+    const std::string& text = textOf(state);
     const graphics::AttributedString original(text, {.font = graphics::Font::systemFont(14)});
     const auto bold = graphics::Font::boldSystemFont(14);
     for (auto _ : state) {
@@ -115,8 +95,27 @@ void highlight(benchmark::State& state) {
     setBytes(state, text.size());
 }
 
+void characterCount(benchmark::State& state) {
+    const std::string& text = textOf(state);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(zel::characterCount(text));
+    setBytes(state, text.size());
+}
+
+// Reference: counting code points, the bytes that do not continue one.
+void characterCountReference(benchmark::State& state) {
+    const std::string& text = textOf(state);
+    for (auto _ : state) {
+        std::size_t count = 0;
+        for (const char c : text)
+            count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        benchmark::DoNotOptimize(count);
+    }
+    setBytes(state, text.size());
+}
+
 void latexExplanation(benchmark::State& state) {
-    const std::string& text = textOf(std::size_t(state.range(0)));
+    const std::string& text = textOf(state);
     for (auto _ : state)
         benchmark::DoNotOptimize(zel::multiLinedLatexExplanation(text, 40));
     setBytes(state, text.size());
@@ -124,7 +123,7 @@ void latexExplanation(benchmark::State& state) {
 
 // Reference: the same space replacement without characters or pieces.
 void latexReference(benchmark::State& state) {
-    const std::string& text = textOf(std::size_t(state.range(0)));
+    const std::string& text = textOf(state);
     for (auto _ : state) {
         std::string out;
         out.reserve(text.size() + text.size() / 4);
@@ -178,12 +177,29 @@ void versionSortReference(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(rangesOf)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
-BENCHMARK(rangesReference)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
-BENCHMARK(highlightSearch)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
-BENCHMARK(highlight)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
-BENCHMARK(latexExplanation)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
-BENCHMARK(latexReference)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
+// Arguments: megabytes of prose, then mixed (0) or mostly ASCII (1).
+void proseSizes(benchmark::internal::Benchmark* benchmark) {
+    benchmark->ArgNames({"MB", "mostlyAscii"})->Unit(benchmark::kMillisecond);
+    for (const int prose : {mixed, mostlyAscii})
+        for (const int megabytes : {1, 8})
+            benchmark->Args({megabytes, prose});
+}
+
+void mixedProseSizes(benchmark::internal::Benchmark* benchmark) {
+    benchmark->ArgNames({"MB", "mostlyAscii"})
+        ->Args({1, mixed})
+        ->Args({8, mixed})
+        ->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(rangesOf)->Apply(proseSizes);
+BENCHMARK(rangesReference)->Apply(proseSizes);
+BENCHMARK(highlightSearch)->Apply(mixedProseSizes);
+BENCHMARK(highlight)->Apply(mixedProseSizes);
+BENCHMARK(characterCount)->Apply(proseSizes);
+BENCHMARK(characterCountReference)->Apply(proseSizes);
+BENCHMARK(latexExplanation)->Apply(proseSizes);
+BENCHMARK(latexReference)->Apply(proseSizes);
 BENCHMARK(versionSort)->Arg(100000)->Arg(800000)->Unit(benchmark::kMillisecond);
 BENCHMARK(versionSortReference)->Arg(100000)->Arg(800000)->Unit(benchmark::kMillisecond);
 

@@ -30,7 +30,7 @@ AttributedString::AttributedString(const TextAttachment& attachment)
                        TextAttributes{.attachment = attachment}) {}
 
 std::string AttributedString::string() const {
-    return Utf16Text::toUtf8(m_text).bytes;
+    return Utf16Text::toUtf8Bytes(m_text);
 }
 
 TextRange AttributedString::clamp(TextRange range) const {

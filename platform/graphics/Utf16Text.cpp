@@ -59,6 +59,21 @@ char32_t decodeUtf8(std::string_view s, std::size_t& i) {
     return c;
 }
 
+// Calls `visit(index, units, codePoint)` for each code point of `text`, in
+// order; a lone surrogate is U+FFFD.
+template <typename Visit> void forEachCodePoint(std::u16string_view text, Visit visit) {
+    for (std::size_t i = 0; i < text.size();) {
+        const char16_t unit = text[i];
+        if (isHighSurrogate(unit) && i + 1 < text.size() && isLowSurrogate(text[i + 1])) {
+            visit(i, 2, 0x10000 + ((unit - 0xD800) << 10) + (text[i + 1] - 0xDC00));
+            i += 2;
+        } else {
+            visit(i, 1, isHighSurrogate(unit) || isLowSurrogate(unit) ? replacement : char32_t(unit));
+            ++i;
+        }
+    }
+}
+
 } // namespace
 
 std::u16string fromUtf8(std::string_view utf8) {
@@ -69,22 +84,23 @@ std::u16string fromUtf8(std::string_view utf8) {
     return out;
 }
 
+std::string toUtf8Bytes(std::u16string_view text) {
+    std::string bytes;
+    bytes.reserve(text.size());
+    forEachCodePoint(text, [&](std::size_t, std::size_t, char32_t c) { foundation::appendUtf8(bytes, c); });
+    return bytes;
+}
+
 Utf8Text toUtf8(std::u16string_view text) {
     Utf8Text result;
+    result.bytes.reserve(text.size());
     result.byteOffsets.resize(text.size() + 1);
-    for (std::size_t i = 0; i < text.size();) {
-        result.byteOffsets[i] = result.bytes.size();
-        char16_t unit = text[i];
-        if (isHighSurrogate(unit) && i + 1 < text.size() && isLowSurrogate(text[i + 1])) {
-            result.byteOffsets[i + 1] = result.bytes.size();
-            foundation::appendUtf8(result.bytes, 0x10000 + ((unit - 0xD800) << 10) + (text[i + 1] - 0xDC00));
-            i += 2;
-        } else {
-            foundation::appendUtf8(result.bytes,
-                                   isHighSurrogate(unit) || isLowSurrogate(unit) ? replacement : unit);
-            ++i;
-        }
-    }
+    forEachCodePoint(text, [&](std::size_t index, std::size_t units, char32_t c) {
+        // Both halves of a pair map to the start of the pair.
+        for (std::size_t unit = 0; unit < units; ++unit)
+            result.byteOffsets[index + unit] = result.bytes.size();
+        foundation::appendUtf8(result.bytes, c);
+    });
     result.byteOffsets[text.size()] = result.bytes.size();
     return result;
 }

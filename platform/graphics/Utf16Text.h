@@ -27,6 +27,9 @@ struct PLATFORM_API Utf8Text {
 };
 
 PLATFORM_API Utf8Text toUtf8(std::u16string_view text);
+// The UTF-8 bytes alone, without the map: a whole text's map takes eight
+// bytes per unit.
+PLATFORM_API std::string toUtf8Bytes(std::u16string_view text);
 
 } // namespace Utf16Text
 

@@ -1,6 +1,7 @@
 #include "platform/graphics/ImageRenderer.h"
 #include "platform/graphics/TextLayout.h"
 #include "platform/graphics/TextMeasuring.h"
+#include "platform/graphics/Utf16Text.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -341,6 +342,23 @@ TEST(AttributedString, AddingToManyRangesEqualsAddingOneByOne) {
     AttributedString empty;
     empty.addAttributes(green, std::vector<TextRange>{{0, 3}});
     EXPECT_TRUE(empty.runs().empty());
+}
+
+// Its UTF-8 comes without the map back to UTF-16 units, and must be the
+// bytes that the mapped conversion gives: pairs joined, lone halves replaced.
+TEST(AttributedString, StringIsTheUtf8OfItsUnits) {
+    const std::pair<std::u16string, std::string> cases[] = {
+        {u"", ""},
+        {u"Fern", "Fern"},
+        {u"caf\u00e9 \U0001F331", "caf\u00e9 \U0001F331"},
+        {std::u16string{u'a', char16_t(0xD83C)}, "a\uFFFD"},
+        {std::u16string{char16_t(0xDF31), u'b'}, "\uFFFDb"},
+        {std::u16string{char16_t(0xDF31), char16_t(0xD83C)}, "\uFFFD\uFFFD"},
+    };
+    for (const auto& [units, utf8] : cases) {
+        EXPECT_EQ(AttributedString(units).string(), utf8);
+        EXPECT_EQ(Utf16Text::toUtf8(units).bytes, utf8);
+    }
 }
 
 TEST(AttributedString, EditingKeepsRunsConsistent) {

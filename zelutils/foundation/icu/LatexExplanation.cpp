@@ -1,6 +1,6 @@
 #include "zelutils/foundation/text/LatexExplanation.h"
 
-#include "zelutils/foundation/icu/UnicodeText.h"
+#include "zelutils/foundation/icu/SegmentedOperations.h"
 
 #include <string_view>
 #include <vector>
@@ -13,14 +13,6 @@ constexpr std::string_view spaceCommand = "\\text ";
 
 // One piece as a list of characters, with the "&&" marker already inserted.
 using Characters = std::vector<std::string_view>;
-
-Characters charactersOf(std::string_view text, const std::vector<Position>& boundaries, std::size_t first,
-                        std::size_t last) {
-    Characters characters;
-    for (std::size_t index = first; index < last; ++index)
-        characters.push_back(text.substr(boundaries[index], boundaries[index + 1] - boundaries[index]));
-    return characters;
-}
 
 // Marks the last space of a full piece with "&&", then turns every "&& " of
 // the piece into a line break, a marker written by the author included.
@@ -49,23 +41,29 @@ void appendReplacingSpaces(std::string& out, const Characters& piece, bool break
 
 } // namespace
 
-std::string multiLinedLatexExplanation(const std::string& text, int charCount) {
-    const auto boundaries = detail::UnicodeText(text).characterBoundaries();
-    const std::size_t count = boundaries.size() - 1;
+std::string detail::multiLinedLatexExplanation(const std::string& text, int charCount,
+                                               Segmentation segmentation) {
+    const CharacterRuns characters(text, segmentation);
+    const std::size_t count = characters.characterCount();
     const std::size_t n = charCount > 0 ? std::size_t(charCount) : count + 1;
     const std::size_t pieces = count / n;
     std::string result;
     result.reserve(text.size() + text.size() / 4);
+    Characters piece;
     for (std::size_t index = 0; index <= pieces; ++index) {
         const std::size_t first = index * n;
         const std::size_t last = index == pieces ? count : first + n;
-        auto piece = charactersOf(text, boundaries, first, last);
+        characters.charactersIn(first, last, piece);
         const bool full = index < pieces;
         if (full)
             breakAtLastSpace(piece);
         appendReplacingSpaces(result, piece, full && piece.size() > last - first);
     }
     return result;
+}
+
+std::string multiLinedLatexExplanation(const std::string& text, int charCount) {
+    return detail::multiLinedLatexExplanation(text, charCount, detail::Segmentation::asciiShortcut);
 }
 
 } // namespace zel

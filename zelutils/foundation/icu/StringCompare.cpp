@@ -4,8 +4,10 @@
 #include "zelutils/foundation/icu/UnicodeText.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 #include <unicode/uchar.h>
+#include <utility>
 
 namespace zel {
 namespace {
@@ -17,24 +19,55 @@ ComparisonResult orderOf(int difference) {
 }
 
 // Code points of a text by index: ICU text, or ASCII bytes, which need
-// neither conversion nor normalisation.
+// neither conversion nor normalisation. Either may be followed by `padding`
+// components ".0" that are read, never appended: a version sort compares
+// millions of pairs and must not allocate for them.
 struct IcuCodePoints {
     const icu::UnicodeString& text;
-    std::int32_t length() const { return text.length(); }
-    UChar32 at(std::int32_t index) const { return text.char32At(index); }
-    std::int32_t after(std::int32_t index) const { return text.moveIndex32(index, 1); }
+    std::int32_t padding = 0;
+    std::int32_t length() const { return text.length() + 2 * padding; }
+    UChar32 at(std::int32_t index) const {
+        return index < text.length() ? text.char32At(index) : paddingAt(index - text.length());
+    }
+    std::int32_t after(std::int32_t index) const {
+        return index < text.length() ? text.moveIndex32(index, 1) : index + 1;
+    }
+    std::int32_t codePointsBetween(std::int32_t from, std::int32_t to) const {
+        std::int32_t count = 0;
+        for (; from < to; from = after(from))
+            ++count;
+        return count;
+    }
+    static bool isDigit(UChar32 codePoint) { return u_isdigit(codePoint); }
+    static int digitValue(UChar32 codePoint) { return u_charDigitValue(codePoint); }
+    static UChar32 paddingAt(std::int32_t index) { return index % 2 == 0 ? u'.' : u'0'; }
 };
 
 struct AsciiCodePoints {
     std::string_view text;
-    std::int32_t length() const { return std::int32_t(text.size()); }
-    UChar32 at(std::int32_t index) const { return UChar32(text[std::size_t(index)]); }
+    std::int32_t padding = 0;
+    // Set once a byte outside ASCII has been read: a walk that saw one is
+    // void, since such a byte needs decoding and normalising first.
+    mutable bool readOther = false;
+    std::int32_t length() const { return std::int32_t(text.size()) + 2 * padding; }
+    UChar32 at(std::int32_t index) const {
+        const auto size = std::int32_t(text.size());
+        if (index >= size)
+            return IcuCodePoints::paddingAt(index - size);
+        const auto byte = static_cast<unsigned char>(text[std::size_t(index)]);
+        readOther |= byte >= 0x80;
+        return byte;
+    }
     std::int32_t after(std::int32_t index) const { return index + 1; }
+    std::int32_t codePointsBetween(std::int32_t from, std::int32_t to) const { return to - from; }
+    // ASCII's only decimal digits are 0-9: no property lookup needed.
+    static bool isDigit(UChar32 codePoint) { return codePoint >= '0' && codePoint <= '9'; }
+    static int digitValue(UChar32 codePoint) { return codePoint - '0'; }
 };
 
 // The end of the run of decimal digits that starts at `index`.
 template <typename Text> std::int32_t digitRunEnd(const Text& text, std::int32_t index) {
-    while (index < text.length() && u_isdigit(text.at(index)))
+    while (index < text.length() && Text::isDigit(text.at(index)))
         index = text.after(index);
     return index;
 }
@@ -45,24 +78,18 @@ template <typename Text>
 int compareNumbers(const Text& a, std::int32_t aStart, std::int32_t aEnd, const Text& b, std::int32_t bStart,
                    std::int32_t bEnd) {
     auto skipZeros = [](const Text& text, std::int32_t index, std::int32_t end) {
-        while (index < end && u_charDigitValue(text.at(index)) == 0)
+        while (index < end && Text::digitValue(text.at(index)) == 0)
             index = text.after(index);
         return index;
     };
-    auto digits = [](const Text& text, std::int32_t index, std::int32_t end) {
-        std::int32_t count = 0;
-        for (; index < end; index = text.after(index))
-            ++count;
-        return count;
-    };
     aStart = skipZeros(a, aStart, aEnd);
     bStart = skipZeros(b, bStart, bEnd);
-    const std::int32_t aDigits = digits(a, aStart, aEnd);
-    const std::int32_t bDigits = digits(b, bStart, bEnd);
+    const std::int32_t aDigits = a.codePointsBetween(aStart, aEnd);
+    const std::int32_t bDigits = b.codePointsBetween(bStart, bEnd);
     if (aDigits != bDigits)
         return aDigits < bDigits ? -1 : 1;
     while (aStart < aEnd) {
-        const int difference = u_charDigitValue(a.at(aStart)) - u_charDigitValue(b.at(bStart));
+        const int difference = Text::digitValue(a.at(aStart)) - Text::digitValue(b.at(bStart));
         if (difference != 0)
             return difference;
         aStart = a.after(aStart);
@@ -71,13 +98,15 @@ int compareNumbers(const Text& a, std::int32_t aStart, std::int32_t aEnd, const 
     return 0;
 }
 
-template <typename Text> int compareNumerically(const Text& a, const Text& b) {
-    std::int32_t i = 0;
-    std::int32_t j = 0;
+// Walks both texts from (i, j) while neither has run out: digit runs compare
+// by value, other code points one by one. The first difference; or 0, with
+// i and j where the walk stopped.
+template <typename Text>
+int compareWhileBothLast(const Text& a, const Text& b, std::int32_t& i, std::int32_t& j) {
     while (i < a.length() && j < b.length()) {
         const UChar32 x = a.at(i);
         const UChar32 y = b.at(j);
-        if (u_isdigit(x) && u_isdigit(y)) {
+        if (Text::isDigit(x) && Text::isDigit(y)) {
             const std::int32_t iEnd = digitRunEnd(a, i);
             const std::int32_t jEnd = digitRunEnd(b, j);
             if (const int difference = compareNumbers(a, i, iEnd, b, j, jEnd))
@@ -91,11 +120,53 @@ template <typename Text> int compareNumerically(const Text& a, const Text& b) {
         i = a.after(i);
         j = b.after(j);
     }
+    return 0;
+}
+
+template <typename Text> int compareNumerically(const Text& a, const Text& b) {
+    std::int32_t i = 0;
+    std::int32_t j = 0;
+    if (const int difference = compareWhileBothLast(a, b, i, j))
+        return difference;
     return (i < a.length()) - (j < b.length());
 }
 
 bool isAscii(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// The version with fewer components is read as if ".0" were appended until
+// both have as many: "1.2" against "1.2.0" is "1.2.0" against itself. The
+// number of ".0" each version gets.
+std::pair<std::int32_t, std::int32_t> versionPaddings(const std::string& text, const std::string& other) {
+    const auto textComponents = std::int32_t(std::count(text.begin(), text.end(), '.'));
+    const auto otherComponents = std::int32_t(std::count(other.begin(), other.end(), '.'));
+    return {std::max(otherComponents - textComponents, 0), std::max(textComponents - otherComponents, 0)};
+}
+
+// Two versions compared as ASCII bytes, or none when the walk reads a byte
+// outside ASCII before it decides. A sort compares millions of pairs, so
+// nothing is copied or scanned ahead: the padding is counted only when one
+// version runs out first. Until then the walk is the same with or without
+// it, since the padding begins with a dot, which ends a number.
+std::optional<int> compareAsciiVersions(const std::string& text, const std::string& other) {
+    std::int32_t i = 0;
+    std::int32_t j = 0;
+    const AsciiCodePoints rawText{text};
+    const AsciiCodePoints rawOther{other};
+    const int difference = compareWhileBothLast(rawText, rawOther, i, j);
+    if (rawText.readOther || rawOther.readOther)
+        return std::nullopt;
+    if (difference != 0)
+        return difference;
+    const auto [textPadding, otherPadding] = versionPaddings(text, other);
+    const AsciiCodePoints a{text, textPadding};
+    const AsciiCodePoints b{other, otherPadding};
+    if (const int padded = compareWhileBothLast(a, b, i, j); a.readOther || b.readOther)
+        return std::nullopt;
+    else if (padded != 0)
+        return padded;
+    return (i < a.length()) - (j < b.length());
 }
 
 } // namespace
@@ -117,17 +188,12 @@ ComparisonResult compare(const std::string& text, const std::string& other, Comp
 }
 
 ComparisonResult versionCompare(const std::string& text, const std::string& other) {
-    const auto textComponents = std::count(text.begin(), text.end(), '.');
-    const auto otherComponents = std::count(other.begin(), other.end(), '.');
-    if (textComponents == otherComponents)
-        return compare(text, other, CompareOptions::numeric);
-    auto padded = [](std::string version, std::ptrdiff_t missing) {
-        for (; missing > 0; --missing)
-            version += ".0";
-        return version;
-    };
-    return compare(padded(text, otherComponents - textComponents),
-                   padded(other, textComponents - otherComponents), CompareOptions::numeric);
+    if (const auto difference = compareAsciiVersions(text, other))
+        return orderOf(*difference);
+    const auto [textPadding, otherPadding] = versionPaddings(text, other);
+    const auto a = detail::comparisonKey(detail::UnicodeText(text).utf16(), CompareOptions::numeric);
+    const auto b = detail::comparisonKey(detail::UnicodeText(other).utf16(), CompareOptions::numeric);
+    return orderOf(compareNumerically(IcuCodePoints{a, textPadding}, IcuCodePoints{b, otherPadding}));
 }
 
 } // namespace zel

@@ -1,56 +1,33 @@
 #include "zelutils/foundation/text/StringSearch.h"
 
+#include "zelutils/foundation/icu/PatternSearcher.h"
+#include "zelutils/foundation/icu/SegmentedOperations.h"
 #include "zelutils/foundation/icu/TextSearcher.h"
 #include "zelutils/foundation/icu/UnicodeText.h"
 
 namespace zel {
+namespace detail {
 namespace {
 
-PositionRange toPositions(const detail::UnicodeText& text, detail::TextSearcher::Match match) {
-    return {text.byteOffset(match.first), text.byteOffset(match.second)};
+bool isPattern(CompareOptions options) {
+    return contains(options, CompareOptions::regularExpression);
 }
 
 // The UTF-16 index of a position, or of the first code point after it when
 // the position falls inside one.
-std::int32_t utf16IndexAtOrAfter(const detail::UnicodeText& text, Position position) {
+std::int32_t utf16IndexAtOrAfter(const UnicodeText& text, Position position) {
     for (; position < text.bytes().size(); ++position)
         if (const auto index = text.utf16Index(position))
             return *index;
     return text.utf16Length();
 }
 
-} // namespace
-
-std::optional<PositionRange> range(const std::string& text, const std::string& search, CompareOptions options,
-                                   std::optional<PositionRange> within,
-                                   const std::optional<std::string>& locale) {
-    const detail::UnicodeText unicode(text);
-    const detail::TextSearcher searcher(unicode, search, options, locale);
-    const std::int32_t from = within ? utf16IndexAtOrAfter(unicode, within->lowerBound) : 0;
-    const std::int32_t to = within ? utf16IndexAtOrAfter(unicode, within->upperBound) : unicode.utf16Length();
-    const auto match = searcher.find(from, to);
-    if (!match)
-        return std::nullopt;
-    return toPositions(unicode, *match);
-}
-
-std::optional<Position> indexOf(const std::string& text, const std::string& search, CompareOptions options) {
-    const auto found = range(text, search, options);
-    return found ? std::optional(found->lowerBound) : std::nullopt;
-}
-
-std::optional<Position> lastIndexOf(const std::string& text, const std::string& search) {
-    return indexOf(text, search, CompareOptions::backwards);
-}
-
-namespace {
-
-// The non-overlapping matches, left to right, as UTF-16 [start, end).
-std::vector<detail::TextSearcher::Match> matches(const detail::UnicodeText& unicode,
-                                                 const std::string& search, CompareOptions options,
-                                                 const std::optional<std::string>& locale) {
-    std::vector<detail::TextSearcher::Match> found;
-    const detail::TextSearcher searcher(unicode, search, options, locale);
+// The non-overlapping matches of a pattern, left to right, as UTF-16
+// [start, end). Empty matches are no occurrences: the walk steps over them.
+std::vector<PatternSearcher::Match> patternMatches(const UnicodeText& unicode, const std::string& pattern,
+                                                   CompareOptions options) {
+    std::vector<PatternSearcher::Match> found;
+    const PatternSearcher searcher(unicode, pattern, options);
     std::int32_t start = 0;
     while (found.empty() || found.back().second != unicode.utf16Length()) {
         const auto match = searcher.find(start, unicode.utf16Length());
@@ -68,24 +45,111 @@ std::vector<detail::TextSearcher::Match> matches(const detail::UnicodeText& unic
     return found;
 }
 
+// The non-overlapping matches of a text, left to right, as characters.
+// Every match holds at least one character.
+std::vector<TextSearcher::CharacterRange> textMatches(const TextSearcher& searcher) {
+    std::vector<TextSearcher::CharacterRange> found;
+    const std::size_t count = searcher.characters().characterCount();
+    std::size_t start = 0;
+    while (found.empty() || found.back().second != count) {
+        const auto match = searcher.find(start, count);
+        if (!match)
+            break;
+        found.push_back(*match);
+        start = match->second;
+    }
+    return found;
+}
+
 } // namespace
 
+std::optional<PositionRange> range(const std::string& text, const std::string& search, CompareOptions options,
+                                   std::optional<PositionRange> within,
+                                   const std::optional<std::string>& locale, Segmentation segmentation) {
+    if (isPattern(options)) {
+        const UnicodeText unicode(text);
+        const PatternSearcher searcher(unicode, search, options);
+        const std::int32_t from = within ? utf16IndexAtOrAfter(unicode, within->lowerBound) : 0;
+        const std::int32_t to =
+            within ? utf16IndexAtOrAfter(unicode, within->upperBound) : unicode.utf16Length();
+        const auto match = searcher.find(from, to);
+        if (!match)
+            return std::nullopt;
+        return PositionRange{unicode.byteOffset(match->first), unicode.byteOffset(match->second)};
+    }
+    const TextSearcher searcher(text, segmentation, search, options, locale);
+    const CharacterRuns& characters = searcher.characters();
+    // The characters that begin within the bounds, the bounds first moved
+    // to the code points at or after them.
+    const std::size_t from = within ? characters.characterAtOrAfter(within->lowerBound) : 0;
+    const std::size_t to =
+        within ? std::max(from,
+                          characters.characterAtOrBefore(characters.codePointAtOrAfter(within->upperBound)))
+               : characters.characterCount();
+    const auto match = searcher.find(from, to);
+    if (!match)
+        return std::nullopt;
+    return PositionRange{characters.byteOffset(match->first), characters.byteOffset(match->second)};
+}
+
 std::vector<PositionRange> ranges(const std::string& text, const std::string& search, CompareOptions options,
-                                  const std::optional<std::string>& locale) {
-    const detail::UnicodeText unicode(text);
+                                  const std::optional<std::string>& locale, Segmentation segmentation) {
     std::vector<PositionRange> found;
-    for (const auto& match : matches(unicode, search, options, locale))
-        found.push_back(toPositions(unicode, match));
+    if (isPattern(options)) {
+        const UnicodeText unicode(text);
+        for (const auto& [start, end] : patternMatches(unicode, search, options))
+            found.push_back({unicode.byteOffset(start), unicode.byteOffset(end)});
+        return found;
+    }
+    const TextSearcher searcher(text, segmentation, search, options, locale);
+    for (const auto& [first, end] : textMatches(searcher))
+        found.push_back({searcher.characters().byteOffset(first), searcher.characters().byteOffset(end)});
     return found;
 }
 
 std::vector<Utf16Range> utf16Ranges(const std::string& text, const std::string& search,
-                                    CompareOptions options, const std::optional<std::string>& locale) {
-    const detail::UnicodeText unicode(text);
+                                    CompareOptions options, const std::optional<std::string>& locale,
+                                    Segmentation segmentation) {
     std::vector<Utf16Range> found;
-    for (const auto& [start, end] : matches(unicode, search, options, locale))
-        found.push_back({std::size_t(start), std::size_t(end - start)});
+    if (isPattern(options)) {
+        const UnicodeText unicode(text);
+        for (const auto& [start, end] : patternMatches(unicode, search, options))
+            found.push_back({std::size_t(start), std::size_t(end - start)});
+        return found;
+    }
+    const TextSearcher searcher(text, segmentation, search, options, locale);
+    for (const auto& [first, end] : textMatches(searcher)) {
+        const std::int32_t start = searcher.characters().utf16Offset(first);
+        found.push_back({std::size_t(start), std::size_t(searcher.characters().utf16Offset(end) - start)});
+    }
     return found;
+}
+
+} // namespace detail
+
+std::optional<PositionRange> range(const std::string& text, const std::string& search, CompareOptions options,
+                                   std::optional<PositionRange> within,
+                                   const std::optional<std::string>& locale) {
+    return detail::range(text, search, options, within, locale, detail::Segmentation::asciiShortcut);
+}
+
+std::optional<Position> indexOf(const std::string& text, const std::string& search, CompareOptions options) {
+    const auto found = range(text, search, options);
+    return found ? std::optional(found->lowerBound) : std::nullopt;
+}
+
+std::optional<Position> lastIndexOf(const std::string& text, const std::string& search) {
+    return indexOf(text, search, CompareOptions::backwards);
+}
+
+std::vector<PositionRange> ranges(const std::string& text, const std::string& search, CompareOptions options,
+                                  const std::optional<std::string>& locale) {
+    return detail::ranges(text, search, options, locale, detail::Segmentation::asciiShortcut);
+}
+
+std::vector<Utf16Range> utf16Ranges(const std::string& text, const std::string& search,
+                                    CompareOptions options, const std::optional<std::string>& locale) {
+    return detail::utf16Ranges(text, search, options, locale, detail::Segmentation::asciiShortcut);
 }
 
 std::optional<Utf16Range> nsRange(const std::string& text, PositionRange range) {

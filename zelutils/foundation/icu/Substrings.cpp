@@ -1,5 +1,6 @@
 #include "zelutils/foundation/text/Substrings.h"
 
+#include "zelutils/foundation/icu/SegmentedOperations.h"
 #include "zelutils/foundation/icu/UnicodeText.h"
 
 #include <algorithm>
@@ -7,29 +8,38 @@
 
 namespace zel {
 
+std::size_t detail::characterCount(const std::string& text, Segmentation segmentation) {
+    return CharacterRuns(text, segmentation).characterCount();
+}
+
+std::string detail::subString(const std::string& text, std::ptrdiff_t from, std::ptrdiff_t to,
+                              Segmentation segmentation) {
+    const CharacterRuns characters(text, segmentation);
+    const auto count = std::ptrdiff_t(characters.characterCount());
+    from = std::clamp<std::ptrdiff_t>(from, 0, count);
+    to = std::clamp<std::ptrdiff_t>(to, from, count);
+    const Position start = characters.byteOffset(std::size_t(from));
+    return text.substr(start, characters.byteOffset(std::size_t(to)) - start);
+}
+
 std::size_t characterCount(const std::string& text) {
-    return detail::UnicodeText(text).characterBoundariesUtf16().size() - 1;
+    return detail::characterCount(text, detail::Segmentation::asciiShortcut);
 }
 
 std::string subString(const std::string& text, std::ptrdiff_t from, std::ptrdiff_t to) {
-    const auto boundaries = detail::UnicodeText(text).characterBoundaries();
-    const auto count = std::ptrdiff_t(boundaries.size()) - 1;
-    from = std::clamp<std::ptrdiff_t>(from, 0, count);
-    to = std::clamp<std::ptrdiff_t>(to, from, count);
-    const Position start = boundaries[std::size_t(from)];
-    return text.substr(start, boundaries[std::size_t(to)] - start);
+    return detail::subString(text, from, to, detail::Segmentation::asciiShortcut);
 }
 
 std::string capitalizingFirstLetter(const std::string& text) {
-    const detail::UnicodeText unicode(text);
-    const auto boundaries = unicode.characterBoundariesUtf16();
-    if (boundaries.size() < 2)
+    const detail::CharacterRuns characters(text, detail::Segmentation::asciiShortcut);
+    if (characters.characterCount() == 0)
         return text;
-    icu::UnicodeString first(unicode.utf16(), 0, boundaries[1]);
+    const Position firstEnd = characters.byteOffset(1);
+    icu::UnicodeString first = detail::utf16Of(std::string_view(text).substr(0, firstEnd));
     first.toTitle(nullptr, icu::Locale::getRoot());
     std::string result;
     first.toUTF8String(result);
-    return result + text.substr(unicode.byteOffset(boundaries[1]));
+    return result + text.substr(firstEnd);
 }
 
 } // namespace zel

@@ -1,101 +1,143 @@
 #include "zelutils/foundation/icu/TextSearcher.h"
 
+#include "zelutils/foundation/icu/Partition.h"
 #include "zelutils/foundation/icu/TextKey.h"
+#include "zelutils/foundation/icu/UnicodeText.h"
 
 #include <algorithm>
+#include <numeric>
+#include <unicode/uchar.h>
 
 namespace zel::detail {
 namespace {
 
 // Characters below U+00C0 have no decomposition and (apart from ASCII
 // letters, handled by folding) map to themselves: skip normalising them.
-bool isKeyOfItself(const icu::UnicodeString& text, std::int32_t start, std::int32_t end,
-                   CompareOptions options) {
-    return end - start == 1 && text.charAt(start) < 0xC0 &&
-           (!contains(options, CompareOptions::caseInsensitive) || !u_isalpha(text.charAt(start)));
+bool isKeyOfItself(const icu::UnicodeString& text, CompareOptions options) {
+    return text.length() == 1 && text.charAt(0) < 0xC0 &&
+           (!contains(options, CompareOptions::caseInsensitive) || !u_isalpha(text.charAt(0)));
+}
+
+// Each ASCII character's key, when every one is a single code unit (else
+// ASCII runs cannot stand for their keys, and ICU finds every character). ASCII
+// has no decomposition and no combining mark, and only its letters have case:
+// the keys of the other characters are themselves, and those of the letters
+// are asked of ICU, since a locale may fold them elsewhere (Turkish "I").
+std::optional<std::array<char16_t, 128>> asciiKeysFor(CompareOptions options,
+                                                      const std::optional<std::string>& locale) {
+    std::array<char16_t, 128> keys{};
+    std::iota(keys.begin(), keys.end(), char16_t(0));
+    if (!contains(options, CompareOptions::caseInsensitive))
+        return keys;
+    for (char16_t letter = 0; letter < 128; ++letter) {
+        if (!u_isalpha(letter))
+            continue;
+        const icu::UnicodeString key = comparisonKey(icu::UnicodeString(letter), options, locale);
+        if (key.length() != 1)
+            return std::nullopt;
+        keys[letter] = key.charAt(0);
+    }
+    return keys;
 }
 
 } // namespace
 
-TextSearcher::TextSearcher(const UnicodeText& text, const std::string& search, CompareOptions options,
-                           const std::optional<std::string>& locale)
-    : m_text(text)
-    , m_options(options) {
+TextSearcher::TextSearcher(std::string_view text, Segmentation segmentation, const std::string& search,
+                           CompareOptions options, const std::optional<std::string>& locale)
+    : TextSearcher(text, segmentation, search, options, locale, asciiKeysFor(options, locale)) {}
+
+TextSearcher::TextSearcher(std::string_view text, Segmentation segmentation, const std::string& search,
+                           CompareOptions options, const std::optional<std::string>& locale,
+                           const std::optional<std::array<char16_t, 128>>& asciiKeys)
+    : m_options(options)
+    , m_asciiKeys(asciiKeys.value_or(std::array<char16_t, 128>{}))
+    , m_characters(text, asciiKeys ? segmentation : Segmentation::icuThroughout) {
     if (search.empty())
         return;
-    const icu::UnicodeString searchText = UnicodeText(search).utf16();
-    if (contains(options, CompareOptions::regularExpression)) {
-        UErrorCode status = U_ZERO_ERROR;
-        const std::uint32_t flags =
-            contains(options, CompareOptions::caseInsensitive) ? UREGEX_CASE_INSENSITIVE : 0;
-        auto matcher = std::make_unique<icu::RegexMatcher>(searchText, text.utf16(), flags, status);
-        if (U_SUCCESS(status))
-            m_matcher = std::move(matcher);
-        return;
-    }
-    const icu::UnicodeString searchKey = comparisonKey(searchText, options, locale);
+    const icu::UnicodeString searchKey = comparisonKey(utf16Of(search), options, locale);
     m_searchKey.assign(searchKey.getBuffer(), std::size_t(searchKey.length()));
-    m_characterStarts = text.characterBoundariesUtf16();
-    m_keyStarts.reserve(m_characterStarts.size());
-    const icu::UnicodeString& source = text.utf16();
-    for (std::size_t index = 0; index + 1 < m_characterStarts.size(); ++index) {
-        const std::int32_t start = m_characterStarts[index];
-        const std::int32_t end = m_characterStarts[index + 1];
+    const auto& runs = m_characters.runs();
+    m_keyStarts.reserve(runs.size());
+    m_key.reserve(text.size());
+    for (std::size_t run = 0; run + 1 < runs.size(); ++run) {
         m_keyStarts.push_back(std::int32_t(m_key.size()));
-        if (isKeyOfItself(source, start, end, options)) {
-            m_key.push_back(source.charAt(start));
+        const Position start = runs[run].byteStart;
+        const Position end = runs[run + 1].byteStart;
+        if (runs[run].ascii) {
+            const std::size_t keyStart = m_key.size();
+            m_key.resize(keyStart + (end - start));
+            char16_t* key = m_key.data() + keyStart;
+            for (Position at = start; at < end; ++at)
+                *key++ = m_asciiKeys[std::size_t(text[at])];
+            continue;
+        }
+        const icu::UnicodeString character = utf16Of(text.substr(start, end - start));
+        if (isKeyOfItself(character, options)) {
+            m_key.push_back(character.charAt(0));
         } else {
-            const icu::UnicodeString key =
-                comparisonKey(icu::UnicodeString(source, start, end - start), options, locale);
+            const icu::UnicodeString key = comparisonKey(character, options, locale);
             m_key.append(key.getBuffer(), std::size_t(key.length()));
         }
     }
     m_keyStarts.push_back(std::int32_t(m_key.size()));
-    m_keyBoundary.assign(m_key.size() + 1, 0);
-    for (const auto start : m_keyStarts)
-        m_keyBoundary[std::size_t(start)] = 1;
 }
 
-TextSearcher::~TextSearcher() = default;
-
-std::optional<TextSearcher::Match> TextSearcher::find(std::int32_t from, std::int32_t to) const {
-    from = std::clamp(from, 0, m_text.utf16Length());
-    to = std::clamp(to, from, m_text.utf16Length());
-    if (contains(m_options, CompareOptions::regularExpression))
-        return findPattern(from, to);
-    if (m_searchKey.empty())
-        return std::nullopt;
-    return findInKey(from, to);
+std::int32_t TextSearcher::keyStart(std::size_t character) const {
+    // The end is asked for on every search: answered without moving the hint.
+    if (character == m_characters.characterCount())
+        return m_keyStarts.back();
+    const std::size_t run = m_characters.runOfCharacter(character);
+    return m_keyStarts[run] + std::int32_t(character - m_characters.runs()[run].firstCharacter);
 }
 
-std::optional<TextSearcher::Match> TextSearcher::findInKey(std::int32_t from, std::int32_t to) const {
-    // The stretch, narrowed to whole characters, in key offsets.
-    const auto first =
-        std::size_t(std::lower_bound(m_characterStarts.begin(), m_characterStarts.end(), from) -
-                    m_characterStarts.begin());
-    const auto last = std::size_t(std::upper_bound(m_characterStarts.begin(), m_characterStarts.end(), to) -
-                                  m_characterStarts.begin()) -
-                      1;
-    if (first > last)
+std::size_t TextSearcher::lastKeyStartInRun(std::size_t run) const {
+    return std::size_t(m_characters.runs()[run].ascii ? m_keyStarts[run + 1] - 1 : m_keyStarts[run]);
+}
+
+std::size_t TextSearcher::lastRunFrom(std::int32_t keyOffset) const {
+    m_lastRun = partitionFrom(m_lastRun, m_keyStarts.size(),
+                              [&](std::size_t run) { return m_keyStarts[run] <= keyOffset; }) -
+                1;
+    return m_lastRun;
+}
+
+bool TextSearcher::isKeyBoundary(std::int32_t keyOffset) const {
+    const std::size_t run = lastRunFrom(keyOffset);
+    return m_keyStarts[run] == keyOffset || m_characters.runs()[run].ascii;
+}
+
+std::size_t TextSearcher::firstCharacterFrom(std::int32_t keyOffset) const {
+    const std::size_t run = partitionFrom(m_lastRun, m_keyStarts.size(), [&](std::size_t index) {
+        return lastKeyStartInRun(index) < std::size_t(keyOffset);
+    });
+    const auto& found = m_characters.runs()[run];
+    return found.firstCharacter + (found.ascii ? std::size_t(std::max(keyOffset - m_keyStarts[run], 0)) : 0);
+}
+
+std::size_t TextSearcher::lastCharacterUpTo(std::int32_t keyOffset) const {
+    const std::size_t run = lastRunFrom(keyOffset);
+    const auto& runs = m_characters.runs();
+    if (!runs[run].ascii)
+        return runs[run].firstCharacter;
+    const std::size_t count = runs[run + 1].firstCharacter - runs[run].firstCharacter;
+    return runs[run].firstCharacter + std::min(std::size_t(keyOffset - m_keyStarts[run]), count - 1);
+}
+
+std::optional<TextSearcher::CharacterRange> TextSearcher::find(std::size_t from, std::size_t to) const {
+    if (m_searchKey.empty() || from > to || to > m_characters.characterCount())
         return std::nullopt;
-    const std::int32_t keyFrom = m_keyStarts[first];
-    const std::int32_t keyTo = m_keyStarts[last];
+    const std::int32_t keyFrom = keyStart(from);
+    const std::int32_t keyTo = keyStart(to);
     const auto length = std::int32_t(m_searchKey.size());
-    const std::u16string_view key(m_key);
+    const std::u16string_view key = std::u16string_view(m_key).substr(0, std::size_t(keyTo));
     if (keyTo - keyFrom < length)
         return std::nullopt;
 
     auto toMatch = [&](std::int32_t keyStart) {
         // The first character that starts at the match's start, the last one
         // that starts at its end.
-        const auto startIndex = std::lower_bound(m_keyStarts.begin() + std::ptrdiff_t(first),
-                                                 m_keyStarts.begin() + std::ptrdiff_t(last) + 1, keyStart) -
-                                m_keyStarts.begin();
-        const auto endIndex =
-            std::upper_bound(m_keyStarts.begin() + startIndex, m_keyStarts.begin() + std::ptrdiff_t(last) + 1,
-                             keyStart + length) -
-            m_keyStarts.begin() - 1;
-        return Match{m_characterStarts[std::size_t(startIndex)], m_characterStarts[std::size_t(endIndex)]};
+        const std::size_t first = std::max(firstCharacterFrom(keyStart), from);
+        return CharacterRange{first, std::clamp(lastCharacterUpTo(keyStart + length), first, to)};
     };
     const bool anchored = contains(m_options, CompareOptions::anchored);
     if (contains(m_options, CompareOptions::backwards)) {
@@ -113,7 +155,7 @@ std::optional<TextSearcher::Match> TextSearcher::findInKey(std::int32_t from, st
     }
     std::int32_t start = keyFrom;
     while (keyTo - start >= length) {
-        const auto at = key.substr(0, std::size_t(keyTo)).find(m_searchKey, std::size_t(start));
+        const auto at = key.find(m_searchKey, std::size_t(start));
         const auto found = std::int32_t(at);
         if (at == std::u16string_view::npos || (anchored && found != keyFrom))
             return std::nullopt;
@@ -122,27 +164,6 @@ std::optional<TextSearcher::Match> TextSearcher::findInKey(std::int32_t from, st
         start = found + 1;
     }
     return std::nullopt;
-}
-
-std::optional<TextSearcher::Match> TextSearcher::findPattern(std::int32_t from, std::int32_t to) const {
-    if (!m_matcher)
-        return std::nullopt;
-    UErrorCode status = U_ZERO_ERROR;
-    m_matcher->region(from, to, status);
-    if (U_FAILURE(status))
-        return std::nullopt;
-    auto current = [&] { return Match{m_matcher->start(status), m_matcher->end(status)}; };
-    if (contains(m_options, CompareOptions::anchored) && !contains(m_options, CompareOptions::backwards))
-        return m_matcher->lookingAt(status) && U_SUCCESS(status) ? std::optional(current()) : std::nullopt;
-    std::optional<Match> found;
-    while (m_matcher->find(status) && U_SUCCESS(status)) {
-        found = current();
-        if (!contains(m_options, CompareOptions::backwards))
-            break;
-    }
-    if (found && contains(m_options, CompareOptions::anchored) && found->second != to)
-        return std::nullopt;
-    return found;
 }
 
 } // namespace zel::detail

@@ -5,14 +5,33 @@
 #include <optional>
 #include <string_view>
 #include <unicode/unistr.h>
+#include <unicode/utf8.h>
 #include <vector>
 
 namespace zel::detail {
 
+// Calls `visit(byteOffset, codePoint)` for each code point of `utf8`, in
+// order. Ill-formed UTF-8 gives one U+FFFD per maximal ill-formed
+// subsequence, so that every code point still begins at a byte of the
+// original. Every reading of UTF-8 in the module goes through here: a stretch
+// that begins at a code point of the whole text decodes as it does there.
+template <typename Visit> void forEachCodePoint(std::string_view utf8, Visit&& visit) {
+    const auto* data = reinterpret_cast<const std::uint8_t*>(utf8.data());
+    const auto length = std::int32_t(utf8.size());
+    std::int32_t offset = 0;
+    while (offset < length) {
+        const std::int32_t start = offset;
+        UChar32 codePoint = 0;
+        U8_NEXT(data, offset, length, codePoint);
+        visit(Position(start), codePoint < 0 ? UChar32(0xFFFD) : codePoint);
+    }
+}
+
+// `utf8` as the UTF-16 text that ICU works on.
+icu::UnicodeString utf16Of(std::string_view utf8);
+
 // A UTF-8 text seen as the UTF-16 text that ICU works on, with the map between
-// the two. Ill-formed UTF-8 becomes one U+FFFD per maximal ill-formed
-// subsequence, so every UTF-16 index still maps back to a byte of the original
-// and results can be cut from the caller's own bytes.
+// the two, so that results can be cut from the caller's own bytes.
 class UnicodeText {
 public:
     explicit UnicodeText(std::string_view utf8);
@@ -27,12 +46,6 @@ public:
     // The UTF-16 index that starts exactly at `offset`, or none when the
     // offset falls inside a code point or past the end.
     std::optional<std::int32_t> utf16Index(Position offset) const;
-
-    // Byte offsets of the user-perceived character boundaries, from 0 to the
-    // text's length inclusive.
-    std::vector<Position> characterBoundaries() const;
-    // The same as UTF-16 indexes.
-    std::vector<std::int32_t> characterBoundariesUtf16() const;
 
 private:
     std::string_view m_bytes;

@@ -1,0 +1,110 @@
+// The ASCII shortcut against ICU's rules throughout, on random texts that mix
+// ASCII with what joins it: every operation that walks characters must give
+// the same answer both ways, under every comparison option and locale.
+#include "CharacterBoundaries.h"
+#include "testing/TextGenerator.h"
+#include "zelutils/foundation/icu/SegmentedOperations.h"
+#include "zelutils/foundation/icu/TextSearcher.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using zel::CompareOptions;
+using zel::Position;
+using zel::PositionRange;
+using zel::detail::CharacterRuns;
+using zel::detail::Segmentation;
+
+constexpr auto shortcut = Segmentation::asciiShortcut;
+constexpr auto throughout = Segmentation::icuThroughout;
+
+const CompareOptions optionSets[] = {
+    CompareOptions::none,
+    CompareOptions::caseInsensitive,
+    CompareOptions::literal,
+    CompareOptions::diacriticInsensitive,
+    CompareOptions::caseInsensitive | CompareOptions::diacriticInsensitive,
+    CompareOptions::caseInsensitive | CompareOptions::literal,
+    CompareOptions::literal | CompareOptions::diacriticInsensitive,
+    CompareOptions::backwards,
+    CompareOptions::anchored,
+    CompareOptions::backwards | CompareOptions::anchored | CompareOptions::caseInsensitive,
+};
+
+const std::optional<std::string> locales[] = {std::nullopt, "tr", "lt"};
+
+// The search text: often a piece of the text itself, so that matches fall
+// on the seams between ASCII and the rest.
+std::string searchFor(const std::string& text, testing_support::TextGenerator& generator,
+                      std::mt19937& random) {
+    if (text.empty() || random() % 3 == 0)
+        return generator.next(3);
+    const std::size_t start = random() % text.size();
+    return text.substr(start, 1 + random() % 6);
+}
+
+TEST(SegmentationDifferential, CharactersAreTheSameBothWays) {
+    testing_support::TextGenerator generator(7411);
+    for (int round = 0; round < 4000; ++round) {
+        const std::string text = generator.next(16);
+        SCOPED_TRACE(testing::PrintToString(text));
+        const CharacterRuns fast(text, shortcut);
+        const CharacterRuns reference(text, throughout);
+        ASSERT_EQ(characterBoundaries(text, shortcut), characterBoundaries(text, throughout));
+        for (std::size_t character = 0; character <= reference.characterCount(); ++character)
+            ASSERT_EQ(fast.utf16Offset(character), reference.utf16Offset(character));
+        for (Position offset = 0; offset <= text.size() + 1; ++offset) {
+            ASSERT_EQ(fast.characterAtOrAfter(offset), reference.characterAtOrAfter(offset));
+            ASSERT_EQ(fast.characterAtOrBefore(offset), reference.characterAtOrBefore(offset));
+            ASSERT_EQ(fast.codePointAtOrAfter(offset), reference.codePointAtOrAfter(offset));
+        }
+        const auto count = std::ptrdiff_t(reference.characterCount());
+        for (const auto& [from, to] :
+             {std::pair{std::ptrdiff_t(0), count}, {1, count - 1}, {count / 2, count + 3}})
+            ASSERT_EQ(zel::detail::subString(text, from, to, shortcut),
+                      zel::detail::subString(text, from, to, throughout));
+        for (const int width : {-1, 1, 3, 7, 40})
+            ASSERT_EQ(zel::detail::multiLinedLatexExplanation(text, width, shortcut),
+                      zel::detail::multiLinedLatexExplanation(text, width, throughout));
+    }
+}
+
+TEST(SegmentationDifferential, SearchesFindTheSameBothWays) {
+    testing_support::TextGenerator generator(2718);
+    std::mt19937 random(31);
+    for (int round = 0; round < 1500; ++round) {
+        const std::string text = generator.next(16);
+        const std::string search = searchFor(text, generator, random);
+        SCOPED_TRACE(testing::PrintToString(text) + " / " + testing::PrintToString(search));
+        for (const auto options : optionSets) {
+            for (const auto& locale : locales) {
+                ASSERT_EQ(zel::detail::ranges(text, search, options, locale, shortcut),
+                          zel::detail::ranges(text, search, options, locale, throughout));
+                ASSERT_EQ(zel::detail::utf16Ranges(text, search, options, locale, shortcut),
+                          zel::detail::utf16Ranges(text, search, options, locale, throughout));
+                for (int bounds = 0; bounds < 4; ++bounds) {
+                    const Position lower = random() % (text.size() + 2);
+                    const PositionRange within{lower, lower + random() % (text.size() + 2)};
+                    ASSERT_EQ(zel::detail::range(text, search, options, within, locale, shortcut),
+                              zel::detail::range(text, search, options, within, locale, throughout));
+                }
+            }
+        }
+    }
+}
+
+// Turkish folds "I" to a dotless i, so the ASCII keys come from ICU, not
+// from ASCII's own case.
+TEST(SegmentationDifferential, LocaleFoldsAsciiLettersTheSameBothWays) {
+    for (const auto segmentation : {shortcut, throughout}) {
+        EXPECT_EQ(zel::detail::ranges("DIVE dive d\u0131ve", "dive", CompareOptions::caseInsensitive, "tr",
+                                      segmentation),
+                  (std::vector<PositionRange>{{5, 9}}));
+        EXPECT_EQ(zel::detail::ranges("DIVE dive d\u0131ve", "dive", CompareOptions::caseInsensitive,
+                                      std::nullopt, segmentation),
+                  (std::vector<PositionRange>{{0, 4}, {5, 9}}));
+    }
+}
+
+} // namespace
