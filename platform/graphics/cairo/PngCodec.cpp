@@ -98,12 +98,4 @@ std::expected<std::vector<std::uint8_t>, std::string> encodePNG(const PixelBuffe
     return bytes;
 }
 
-std::expected<void, std::string> writePNG(const PixelBuffer& pixels, const std::filesystem::path& file) {
-    CairoSurfaceHandle surface = readOnlySurface(pixels);
-    if (cairo_status_t status = cairo_surface_write_to_png(surface.get(), file.c_str());
-        status != CAIRO_STATUS_SUCCESS)
-        return std::unexpected("cannot write " + file.string() + ": " + cairo_status_to_string(status));
-    return {};
-}
-
 } // namespace graphics::cairo

@@ -11,10 +11,9 @@
 
 namespace graphics::cairo {
 
-// PNG through Cairo's reader and writer. Errors carry Cairo's wording.
+// PNG through Cairo's reader and encoder. Errors carry Cairo's wording.
 std::expected<PixelBuffer, std::string> decodePNG(std::span<const std::uint8_t> data);
 std::expected<PixelBuffer, std::string> readPNG(const std::filesystem::path& file);
 std::expected<std::vector<std::uint8_t>, std::string> encodePNG(const PixelBuffer& pixels);
-std::expected<void, std::string> writePNG(const PixelBuffer& pixels, const std::filesystem::path& file);
 
 } // namespace graphics::cairo
