@@ -302,3 +302,20 @@ TEST_F(DewdropServe, HostileEntryFilesAreRefusedAndTheRequestsBehindThemAnswered
     EXPECT_NE(oneShot.standardError.find("deeper than 64 levels"), std::string::npos)
         << oneShot.standardError;
 }
+
+// A host may start the extension with a standard stream closed; serve opens
+// /dev/null in its place and answers as usual.
+TEST_F(DewdropServe, AnswersWithAStandardStreamClosed) {
+    const std::string request = R"({"id":1,"command":"widgets"})"
+                                "\n";
+    struct Case {
+        int closed;
+        std::size_t answers;
+    };
+    for (const auto& [closed, answers] : {Case{0, 0}, Case{1, 0}, Case{2, 1}}) {
+        SCOPED_TRACE(closed);
+        const auto served = dewdrop({"serve"}, request, {closed});
+        EXPECT_EQ(served.exitCode, 0) << served.standardError;
+        EXPECT_EQ(answerLines(served.standardOutput).size(), answers) << served.standardOutput;
+    }
+}
