@@ -1,10 +1,13 @@
 // What a program does first thing in `main`. Both change the process for
 // good, so each case runs in a child of its own and reports by exit status.
+#include "platform/foundation/CoreDumps.h"
 #include "platform/foundation/StandardDescriptors.h"
 
 #include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,6 +27,14 @@ bool isNullDevice(int descriptor) {
     struct stat null {};
     return fstat(descriptor, &opened) == 0 && stat("/dev/null", &null) == 0 && S_ISCHR(opened.st_mode) &&
            opened.st_rdev == null.st_rdev;
+}
+
+TEST(ProcessStart, CoreDumpsAreOffForGood) {
+    EXPECT_TRUE(inChild([] {
+        rlimit limit{};
+        return foundation::disableCoreDumps() && prctl(PR_GET_DUMPABLE) == 0 &&
+               getrlimit(RLIMIT_CORE, &limit) == 0 && limit.rlim_cur == 0 && limit.rlim_max == 0;
+    }));
 }
 
 TEST(ProcessStart, ClosedStandardDescriptorsAreOpenedOnTheNullDevice) {

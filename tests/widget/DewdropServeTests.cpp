@@ -319,3 +319,48 @@ TEST_F(DewdropServe, AnswersWithAStandardStreamClosed) {
         EXPECT_EQ(answerLines(served.standardOutput).size(), answers) << served.standardOutput;
     }
 }
+
+// The extension holds the bearer credential: a dump of its memory would
+// hold it too, so it writes none, whatever the limit it was started with.
+TEST_F(DewdropServe, WritesNoCoreDump) {
+    int requests[2];
+    int answers[2];
+    ASSERT_EQ(pipe2(requests, O_CLOEXEC), 0);
+    ASSERT_EQ(pipe2(answers, O_CLOEXEC), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, requests[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, answers[1], STDOUT_FILENO);
+    const std::string program = (m_appex / "Dewdrop").string();
+    std::vector<char*> arguments{const_cast<char*>(program.c_str()), const_cast<char*>("serve"), nullptr};
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(requests[0]);
+    close(answers[1]);
+    ASSERT_EQ(spawned, 0);
+
+    // Once it has answered, it is past its start.
+    const std::string request = R"({"id":1,"command":"widgets"})"
+                                "\n";
+    ASSERT_EQ(write(requests[1], request.data(), request.size()), static_cast<ssize_t>(request.size()));
+    char first = 0;
+    EXPECT_EQ(read(answers[0], &first, 1), 1);
+    std::ifstream limits("/proc/" + std::to_string(child) + "/limits");
+    std::string coreLimit;
+    for (std::string line; std::getline(limits, line);) {
+        if (line.starts_with("Max core file size"))
+            coreLimit = line;
+    }
+    close(requests[1]);
+    close(answers[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    std::istringstream fields(coreLimit.substr(std::string_view("Max core file size").size()));
+    std::string soft, hard;
+    fields >> soft >> hard;
+    EXPECT_EQ(soft, "0") << coreLimit;
+    EXPECT_EQ(hard, "0") << coreLimit;
+}
