@@ -2,6 +2,7 @@
 
 #include "backend/ExtensionContext.h"
 #include "platform/foundation/Json.h"
+#include "platform/foundation/SecretText.h"
 #include "platform/foundation/StandardOutput.h"
 #include "platform/net/AsciiText.h"
 
@@ -29,12 +30,18 @@ std::optional<net::HttpHeaders> Endpoint::baseHeaders() const {
 
 std::optional<net::HttpHeaders> Endpoint::headers() const {
     auto headers = baseHeaders();
-    const auto credential = currentBearerCredential();
+    auto credential = currentBearerCredential();
     if (!credential)
         return headers;
     if (!headers)
         headers.emplace();
-    headers->update("Authorization", "Bearer " + *credential);
+    // The field is made in place, so that the request holds the only copy
+    // of the credential left.
+    std::string field = "Bearer ";
+    field.reserve(field.size() + credential->size());
+    field += *credential;
+    foundation::wipeSecret(*credential);
+    headers->update("Authorization", std::move(field));
     return headers;
 }
 

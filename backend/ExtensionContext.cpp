@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Environment.h"
 #include "platform/foundation/Json.h"
+#include "platform/foundation/SecretText.h"
 
 #include <algorithm>
 #include <mutex>
@@ -39,16 +40,19 @@ std::optional<std::string> bearerCredential(const SettingsStore& store) {
     if (!value || !value->is<foundation::Data>())
         return std::nullopt;
     const auto& bytes = *value->as<foundation::Data>();
-    const auto decoded = foundation::Json::decode<std::optional<std::string>>(
+    auto decoded = foundation::Json::decode<std::optional<std::string>>(
         std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     if (!decoded || !*decoded)
         return std::nullopt;
+    // The one copy handed on is the decoded text itself.
+    std::optional<std::string> text = std::move(*decoded);
     // A bearer credential is visible ASCII. Anything else (a line break
     // above all, which would add header lines to the request) is no
     // credential the backend issued.
-    const auto& text = **decoded;
-    if (!std::all_of(text.begin(), text.end(), [](char c) { return c > ' ' && c < 0x7F; }))
+    if (!std::all_of(text->begin(), text->end(), [](char c) { return c > ' ' && c < 0x7F; })) {
+        foundation::wipeSecret(*text);
         return std::nullopt;
+    }
     return text;
 }
 

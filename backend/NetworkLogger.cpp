@@ -2,6 +2,7 @@
 
 #include "backend/HTTP.h"
 #include "platform/foundation/Json.h"
+#include "platform/foundation/JsonNesting.h"
 #include "platform/foundation/Utf8.h"
 #include "platform/net/AsciiText.h"
 
@@ -31,33 +32,6 @@ std::string bounded(std::string text) {
         --end;
     text.resize(end);
     return text + "\u2026";
-}
-
-// Whether `text` opens more arrays and objects inside each other than
-// `limit`, brackets inside strings not counted. Checked before parsing, as
-// printing a value recurses once per level.
-bool nestsDeeperThan(std::string_view text, std::size_t limit) {
-    std::size_t depth = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (char c : text) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > limit)
-                return true;
-        } else if ((c == ']' || c == '}') && depth > 0) {
-            --depth;
-        }
-    }
-    return false;
 }
 
 // Keeps what is written to it up to a limit, then refuses the rest, so that
@@ -158,7 +132,8 @@ std::string NetworkLogger::curlCommand(const net::UrlRequest& request) {
 std::optional<std::string> NetworkLogger::prettyPrintedJSON(std::string_view data) {
     // The length bound holds for the body too, so that no long body is
     // parsed only to be dropped.
-    if (data.size() > maximumPrettyPrintedLength || nestsDeeperThan(data, maximumPrettyPrintedDepth))
+    if (data.size() > maximumPrettyPrintedLength ||
+        foundation::Json::nestsDeeperThan(data, maximumPrettyPrintedDepth))
         return std::nullopt;
     auto value = foundation::Json::parse(data, /*allowFragments=*/false);
     if (!value)

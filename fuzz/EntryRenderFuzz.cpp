@@ -1,8 +1,9 @@
-// A timeline entry as the host reads it back from JSON ("date" in ISO 8601
-// and the widget's own fields), laid out and drawn by each of the widgets.
+// A timeline entry as the host reads it back from an entry file ("date" in
+// ISO 8601 and the widget's own fields, nesting bounded before parsing), laid
+// out and drawn by each of the widgets.
 #include "FuzzInput.h"
 #include "platform/foundation/Bundle.h"
-#include "platform/foundation/Json.h"
+#include "platform/widgethost/host/EntryFile.h"
 #include "platform/widgethost/host/EntryRenderer.h"
 #include "widget/bundle/LockScreenWidgetBundle.h"
 
@@ -10,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const auto widgets = dewdrop::LockScreenWidgetBundle().body();
     static const std::shared_ptr<const widgethost::AssetCatalog> assets =
         widgethost::AssetCatalog::create(foundation::Bundle::open(DEWDROP_WIDGET_RESOURCES_DIR));
-    const auto json = foundation::Json::parse(fuzzing::textOf(data, size));
+    const auto json = widgethost::parseEntry(fuzzing::textOf(data, size));
     if (!json)
         return 0;
     for (const auto& widget : widgets) {

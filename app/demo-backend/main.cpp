@@ -56,7 +56,8 @@ int serve(const demo::DemoCertificates& certificates, const std::filesystem::pat
     if (auto stored = demo::storeCredential(app, credential); !stored)
         return fail(stored.error());
 
-    auto server = loopback::HttpsServer::start(*identity);
+    // Nothing reads what the demo's server received; it keeps none of it.
+    auto server = loopback::HttpsServer::start(*identity, {.recordedRequests = 0});
     if (!server)
         return fail("cannot listen on the loopback interface");
     server->route("/plant/user/widget", [credential](const loopback::RecordedRequest& request) {

@@ -88,7 +88,9 @@ bool writeFileAtomically(const std::filesystem::path& path, const Data& bytes, s
     ok = (close(fd) == 0) && ok;
     ok = ok && std::rename(temporary.c_str(), path.c_str()) == 0;
     if (!ok) {
+        const int reason = errno;
         unlink(temporary.c_str());
+        errno = reason;
         return false;
     }
     // The rename lives in the directory: without this, a crash of the system

@@ -34,7 +34,8 @@ PLATFORM_API std::optional<Data> readFileBytes(const std::filesystem::path& path
 // Writes `bytes` to a temporary file beside `path` with `mode`, flushes it,
 // renames it over `path` and flushes the directory: readers see the old or
 // the new content, never a mix, and once it returns true the new file
-// survives a crash of the system.
+// survives a crash of the system. A symbolic link at `path` is replaced, not
+// followed. On failure errno says why.
 PLATFORM_API bool writeFileAtomically(const std::filesystem::path& path, const Data& bytes,
                                       std::filesystem::perms mode);
 

@@ -1,5 +1,7 @@
 #include "platform/foundation/Json.h"
 
+#include "platform/foundation/JsonNesting.h"
+
 #include <cmath>
 #include <limits>
 
@@ -90,43 +92,8 @@ bool JsonDecoder::decodeScalar(const JsonValue& value, std::string& out) {
 
 namespace Json {
 
-bool exceedsMaximumDepth(std::string_view bytes) {
-    std::size_t depth = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (const char byte : bytes) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (byte == '\\')
-                escaped = true;
-            else if (byte == '"')
-                inString = false;
-            continue;
-        }
-        switch (byte) {
-        case '"':
-            inString = true;
-            break;
-        case '[':
-        case '{':
-            if (++depth > maximumDepth)
-                return true;
-            break;
-        case ']':
-        case '}':
-            if (depth > 0)
-                --depth;
-            break;
-        default:
-            break;
-        }
-    }
-    return false;
-}
-
 std::optional<JsonValue> parse(std::string_view bytes, bool allowFragments) {
-    if (exceedsMaximumDepth(bytes))
+    if (nestsDeeperThan(bytes, maximumDepth))
         return std::nullopt;
     JsonValue value = JsonValue::parse(bytes.begin(), bytes.end(), nullptr, /*allow_exceptions=*/false);
     if (value.is_discarded())

@@ -160,10 +160,6 @@ namespace Json {
 // in an unoptimised build. Every value made from text stays within this.
 inline constexpr std::size_t maximumDepth = 512;
 
-// Whether the text nests arrays and objects deeper than maximumDepth; one
-// pass over the bytes, without parsing.
-PLATFORM_API bool exceedsMaximumDepth(std::string_view bytes);
-
 // Parses UTF-8 JSON. Without `allowFragments` the top level must be an object
 // or an array. None for anything that is not JSON, and for a text that nests
 // deeper than maximumDepth.

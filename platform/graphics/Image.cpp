@@ -1,11 +1,14 @@
 #include "platform/graphics/Image.h"
 
+#include "platform/foundation/FileSystem.h"
 #include "platform/graphics/GraphicsContext.h"
 #include "platform/graphics/ImageContext.h"
 #include "platform/graphics/SymbolCatalog.h"
 #include "platform/graphics/backend/BackendLoader.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 
 namespace graphics {
 
@@ -131,11 +134,14 @@ std::expected<std::vector<std::uint8_t>, std::string> Image::pngData() const {
     return backend->encodePNG(*upright().bitmap());
 }
 
-std::expected<void, std::string> Image::writePNG(const std::filesystem::path& file) const {
-    auto* backend = backend::drawingBackend();
-    if (!backend)
-        return std::unexpected("cannot write " + file.string() + ": " + backend::unavailableReason());
-    return backend->writePNG(*upright().bitmap(), file);
+std::expected<void, std::string> Image::writePNG(const std::filesystem::path& file,
+                                                 std::filesystem::perms mode) const {
+    auto bytes = pngData();
+    if (!bytes)
+        return std::unexpected("cannot write " + file.string() + ": " + bytes.error());
+    if (!foundation::writeFileAtomically(file, *bytes, mode))
+        return std::unexpected("cannot write " + file.string() + ": " + std::strerror(errno));
+    return {};
 }
 
 } // namespace graphics

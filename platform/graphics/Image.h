@@ -86,7 +86,16 @@ public:
 
     // PNG of the upright pixels.
     std::expected<std::vector<std::uint8_t>, std::string> pngData() const;
-    std::expected<void, std::string> writePNG(const std::filesystem::path& file) const;
+    // Writes the PNG beside `file` and renames it over `file`: a reader sees
+    // the old image or the new one, never half of one, and a symbolic link at
+    // `file` is replaced, not followed. The file gets `mode`, whatever the
+    // one it replaces had.
+    std::expected<void, std::string>
+    writePNG(const std::filesystem::path& file,
+             std::filesystem::perms mode = std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::owner_write |
+                                           std::filesystem::perms::group_read |
+                                           std::filesystem::perms::others_read) const;
 
     friend bool operator==(const Image&, const Image&) = default;
 

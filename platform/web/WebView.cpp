@@ -2,6 +2,7 @@
 
 #include "platform/foundation/DispatchQueue.h"
 #include "platform/foundation/Json.h"
+#include "platform/foundation/JsonNesting.h"
 #include "platform/web/EngineLoader.h"
 
 #include <cmath>
@@ -158,7 +159,7 @@ void WebView::pageDidReceiveScriptMessage(const std::string& name, const FrameIn
     }
     ScriptMessage message{name, std::nullopt, frame};
     if (bodyJson) {
-        if (foundation::Json::exceedsMaximumDepth(*bodyJson)) {
+        if (foundation::Json::nestsDeeperThan(*bodyJson, foundation::Json::maximumDepth)) {
             refuse(RefusedScriptMessage{name, frame, RefusedScriptMessage::Reason::bodyTooDeep});
             return;
         }

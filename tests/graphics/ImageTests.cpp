@@ -7,6 +7,9 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <set>
+#include <string>
 
 using namespace graphics;
 
@@ -183,6 +186,49 @@ TEST(ImagePNG, WritesTheUprightPicture) {
     expectColor(decoded->pixelColor(2, 0), Color::red());
 }
 
+// The file is written beside its name and renamed over it: a link at the
+// name is replaced, never followed to its target, and a reader that holds the
+// old file open keeps the old bytes instead of half a picture.
+TEST(ImagePNG, WritingReplacesTheFileAndNeverWhatALinkPointsTo) {
+    namespace fs = std::filesystem;
+    testing_support::TemporaryDirectory directory;
+    const auto contents = [](const fs::path& path) {
+        std::ifstream file(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    };
+    const fs::path target = directory.path() / "target.txt";
+    testing_support::writeTextFile(target, "not to be overwritten");
+    const fs::path link = directory.path() / "link.png";
+    fs::create_symlink(target, link);
+
+    ASSERT_TRUE(markedBitmap().writePNG(link));
+    EXPECT_EQ(contents(target), "not to be overwritten");
+    EXPECT_EQ(fs::symlink_status(link).type(), fs::file_type::regular);
+    EXPECT_TRUE(Image::readPNG(link));
+
+    const fs::path watched = directory.path() / "watched.png";
+    testing_support::writeTextFile(watched, "old picture");
+    std::ifstream reader(watched, std::ios::binary);
+    ASSERT_TRUE(markedBitmap().writePNG(watched));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(reader), std::istreambuf_iterator<char>()),
+              "old picture");
+    EXPECT_TRUE(Image::readPNG(watched));
+
+    // New files are readable by all unless the caller asks otherwise; the
+    // temporary files are gone.
+    const fs::path shared = directory.path() / "shared.png";
+    const fs::path own = directory.path() / "own.png";
+    ASSERT_TRUE(markedBitmap().writePNG(shared));
+    ASSERT_TRUE(markedBitmap().writePNG(own, fs::perms::owner_read | fs::perms::owner_write));
+    EXPECT_EQ(fs::status(shared).permissions(), fs::perms(0644));
+    EXPECT_EQ(fs::status(own).permissions(), fs::perms(0600));
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(directory.path()))
+        names.insert(entry.path().filename().string());
+    EXPECT_EQ(names,
+              (std::set<std::string>{"target.txt", "link.png", "watched.png", "shared.png", "own.png"}));
+}
+
 TEST(ImagePNG, UnreadableInputIsAnError) {
     EXPECT_FALSE(Image::readPNG("no-such-file.png"));
     const std::uint8_t garbage[] = {0x89, 'P', 'N', 'G', 1, 2, 3};
@@ -207,8 +253,8 @@ TEST(ImagePNG, AChunkLongerThanTheDataIsRefusedBeforeItIsAllocated) {
 
     testing_support::TemporaryDirectory directory;
     const auto file = directory.path() / "cut.png";
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     EXPECT_FALSE(Image::readPNG(file));
 }
 

@@ -2,9 +2,12 @@
 #include "platform/ui/controls/nib/ClassRegistry.h"
 #include "platform/ui/controls/nib/Nib.h"
 #include "platform/ui/controls/table/TableViewCell.h"
+#include "platform/ui/view/View.h"
 #include "testing/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -67,6 +70,38 @@ TEST_F(NibFiles, BadFilesFailWithTheirKind) {
         ASSERT_FALSE(result.has_value());
         EXPECT_EQ(result.error().kind, testCase.kind);
         EXPECT_NE(result.error().message.find("Broken.nib"), std::string::npos);
+    }
+}
+
+// Views nested `depth` levels deep, each tagged with its level.
+std::string nestedViews(std::size_t depth) {
+    std::string text = R"({"objects": [)";
+    for (std::size_t level = 1; level <= depth; ++level)
+        text += R"({"class": "View", "tag": )" + std::to_string(level) + R"(, "subviews": [)";
+    for (std::size_t level = 1; level <= depth; ++level)
+        text += "]}";
+    return text + "]}";
+}
+
+// Making the objects recurses once per level of subviews: a file nested
+// deeper than the bound, or too large, is malformed before it is parsed.
+TEST_F(NibFiles, DeepOrLargeFilesAreMalformed) {
+    constexpr auto bound = ui::Nib::maximumViewDepth;
+    auto deepest = ui::Nib::create("Deep", bundleWith("Deep", nestedViews(bound)))->instantiate();
+    ASSERT_TRUE(deepest.has_value()) << deepest.error().message;
+    auto root = std::dynamic_pointer_cast<ui::View>(deepest->front());
+    ASSERT_NE(root, nullptr);
+    EXPECT_NE(root->viewWithTag(static_cast<long>(bound)), nullptr);
+
+    const std::string padded = std::string(ui::Nib::maximumFileSize, ' ') + R"({"objects": []})";
+    for (const auto& [name, contents] :
+         {std::pair{"one level too deep", nestedViews(bound + 1)},
+          std::pair{"20 000 levels", nestedViews(20'000)}, std::pair{"larger than the bound", padded}}) {
+        SCOPED_TRACE(name);
+        auto result = ui::Nib::create("Hostile", bundleWith("Hostile", contents))->instantiate();
+        const auto error = result ? ui::NibError{} : result.error();
+        EXPECT_EQ(error.kind, ui::NibError::Kind::malformed);
+        EXPECT_NE(error.message.find("Hostile.nib"), std::string::npos);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "tests/widget/ChildProcess.h"
 
+#include <algorithm>
 #include <fcntl.h>
 #include <fstream>
 #include <spawn.h>
@@ -23,7 +24,8 @@ std::string readFile(const std::filesystem::path& path) {
 
 ProcessResult runProcess(const std::filesystem::path& program, const std::vector<std::string>& arguments,
                          const std::map<std::string, std::string>& environment,
-                         const std::filesystem::path& workDirectory, const std::string& standardInput) {
+                         const std::filesystem::path& workDirectory, const std::string& standardInput,
+                         const std::vector<int>& closedDescriptors) {
     std::map<std::string, std::string> merged;
     for (char** variable = environ; *variable; ++variable) {
         std::string entry(*variable);
@@ -51,11 +53,20 @@ ProcessResult runProcess(const std::filesystem::path& program, const std::vector
     std::ofstream(inPath, std::ios::binary) << standardInput;
     const auto outPath = workDirectory / "stdout.txt";
     const auto errPath = workDirectory / "stderr.txt";
+    // A stream left closed must not read as an earlier run's output.
+    std::filesystem::remove(outPath);
+    std::filesystem::remove(errPath);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, inPath.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const std::pair<std::filesystem::path, int> streams[] = {
+        {inPath, O_RDONLY}, {outPath, O_WRONLY | O_CREAT | O_TRUNC}, {errPath, O_WRONLY | O_CREAT | O_TRUNC}};
+    for (int descriptor = 0; descriptor < 3; ++descriptor) {
+        if (std::ranges::find(closedDescriptors, descriptor) != closedDescriptors.end())
+            posix_spawn_file_actions_addclose(&actions, descriptor);
+        else
+            posix_spawn_file_actions_addopen(&actions, descriptor, streams[descriptor].first.c_str(),
+                                             streams[descriptor].second, 0600);
+    }
     pid_t child = 0;
     const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argumentPointers.data(),
                                     environmentPointers.data());

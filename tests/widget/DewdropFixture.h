@@ -69,12 +69,13 @@ protected:
         ASSERT_TRUE(store->set("accessToken", foundation::Data(json.begin(), json.end())));
     }
 
-    ProcessResult dewdrop(const std::vector<std::string>& arguments, const std::string& standardInput = {}) {
+    ProcessResult dewdrop(const std::vector<std::string>& arguments, const std::string& standardInput = {},
+                          const std::vector<int>& closedDescriptors = {}) {
         return runProcess(m_appex / "Dewdrop", arguments,
                           {{"XDG_DATA_HOME", (m_root.path() / "data").string()},
                            {"SSL_CERT_FILE", (m_root.path() / "ca.pem").string()},
                            {"TZ", "Europe/Berlin"}},
-                          m_root.path(), standardInput);
+                          m_root.path(), standardInput, closedDescriptors);
     }
 
     static nlohmann::json lastLine(const std::string& output) {

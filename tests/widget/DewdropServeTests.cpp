@@ -1,10 +1,17 @@
 #include "tests/widget/DewdropFixture.h"
 
+#include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <spawn.h>
 #include <sstream>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
 
 using namespace widget_testing;
 namespace fs = std::filesystem;
@@ -227,4 +234,133 @@ TEST_F(DewdropServe, AFailedFetchIsReportedBesideTheAnswers) {
     ASSERT_NE(first, std::string::npos) << result.standardError;
     EXPECT_NE(result.standardError.find(report, first + 1), std::string::npos);
     EXPECT_EQ(m_server->requests().size(), 2u);
+}
+
+// An entry file is read only when it is a small regular file that nests
+// shallowly: a device, a FIFO, a link, a huge or a deeply nested file gets
+// its request an error, and the requests behind it are still answered.
+TEST_F(DewdropServe, HostileEntryFilesAreRefusedAndTheRequestsBehindThemAnswered) {
+    const fs::path deep = m_root.path() / "deep.json";
+    testing_support::writeTextFile(deep, std::string(200'000, '[') + std::string(200'000, ']'));
+    const fs::path large = m_root.path() / "large.json";
+    testing_support::writeTextFile(large, std::string(1024 * 1024, ' ') +
+                                              R"({"date":"2025-06-10T09:30:00+02:00","watering":null})");
+    const fs::path fifo = m_root.path() / "fifo.json";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path entry = m_root.path() / "entry.json";
+    testing_support::writeTextFile(entry, R"({"date":"2025-06-10T09:30:00+02:00","watering":null})");
+    const fs::path link = m_root.path() / "link.json";
+    fs::create_symlink(entry, link);
+
+    const auto refused = [](const std::string& path) {
+        return path + " is not a regular file of at most 1048576 bytes";
+    };
+    const std::vector<std::pair<std::string, std::string>> hostile{
+        {"/dev/zero", refused("/dev/zero")},
+        {"/dev/stdin", refused("/dev/stdin")},
+        {fifo.string(), refused(fifo.string())},
+        {m_root.path().string(), refused(m_root.path().string())},
+        {link.string(), refused(link.string())},
+        {large.string(), refused(large.string())},
+        {deep.string(), deep.string() + " nests arrays and objects deeper than 64 levels"},
+    };
+    std::string input;
+    for (std::size_t index = 0; index < hostile.size(); ++index)
+        input += json{{"id", index},
+                      {"command", "render"},
+                      {"kind", "lockScreenCircularWidget"},
+                      {"entry", hostile[index].first},
+                      {"out", (m_root.path() / "hostile.png").string()}}
+                     .dump() +
+                 "\n";
+    const fs::path image = m_root.path() / "after.png";
+    input += json{{"id", "after"},
+                  {"command", "render"},
+                  {"kind", "lockScreenCircularWidget"},
+                  {"entry", entry.string()},
+                  {"out", image.string()}}
+                 .dump() +
+             "\n";
+
+    const auto served = dewdrop({"serve"}, input);
+    ASSERT_EQ(served.exitCode, 0) << served.standardError;
+    const auto answers = answerLines(served.standardOutput);
+    ASSERT_EQ(answers.size(), hostile.size() + 1) << served.standardOutput;
+    for (std::size_t index = 0; index < hostile.size(); ++index) {
+        SCOPED_TRACE(hostile[index].first);
+        EXPECT_EQ(answers[index]["id"], index);
+        EXPECT_EQ(answers[index]["error"], hostile[index].second);
+    }
+    EXPECT_EQ(answers.back(), (json{{"id", "after"}, {"result", nullptr}}));
+    EXPECT_TRUE(fs::is_regular_file(image));
+    EXPECT_FALSE(fs::exists(m_root.path() / "hostile.png"));
+
+    // The one-shot command refuses the deep file the same way.
+    const auto oneShot = dewdrop({"render", "--kind", "lockScreenCircularWidget", "--entry", deep.string(),
+                                  "--out", (m_root.path() / "deep.png").string()});
+    EXPECT_EQ(oneShot.exitCode, 1);
+    EXPECT_NE(oneShot.standardError.find("deeper than 64 levels"), std::string::npos)
+        << oneShot.standardError;
+}
+
+// A host may start the extension with a standard stream closed; serve opens
+// /dev/null in its place and answers as usual.
+TEST_F(DewdropServe, AnswersWithAStandardStreamClosed) {
+    const std::string request = R"({"id":1,"command":"widgets"})"
+                                "\n";
+    struct Case {
+        int closed;
+        std::size_t answers;
+    };
+    for (const auto& [closed, answers] : {Case{0, 0}, Case{1, 0}, Case{2, 1}}) {
+        SCOPED_TRACE(closed);
+        const auto served = dewdrop({"serve"}, request, {closed});
+        EXPECT_EQ(served.exitCode, 0) << served.standardError;
+        EXPECT_EQ(answerLines(served.standardOutput).size(), answers) << served.standardOutput;
+    }
+}
+
+// The extension holds the bearer credential: a dump of its memory would
+// hold it too, so it writes none, whatever the limit it was started with.
+TEST_F(DewdropServe, WritesNoCoreDump) {
+    int requests[2];
+    int answers[2];
+    ASSERT_EQ(pipe2(requests, O_CLOEXEC), 0);
+    ASSERT_EQ(pipe2(answers, O_CLOEXEC), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, requests[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, answers[1], STDOUT_FILENO);
+    const std::string program = (m_appex / "Dewdrop").string();
+    std::vector<char*> arguments{const_cast<char*>(program.c_str()), const_cast<char*>("serve"), nullptr};
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(requests[0]);
+    close(answers[1]);
+    ASSERT_EQ(spawned, 0);
+
+    // Once it has answered, it is past its start.
+    const std::string request = R"({"id":1,"command":"widgets"})"
+                                "\n";
+    ASSERT_EQ(write(requests[1], request.data(), request.size()), static_cast<ssize_t>(request.size()));
+    char first = 0;
+    EXPECT_EQ(read(answers[0], &first, 1), 1);
+    std::ifstream limits("/proc/" + std::to_string(child) + "/limits");
+    std::string coreLimit;
+    for (std::string line; std::getline(limits, line);) {
+        if (line.starts_with("Max core file size"))
+            coreLimit = line;
+    }
+    close(requests[1]);
+    close(answers[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    std::istringstream fields(coreLimit.substr(std::string_view("Max core file size").size()));
+    std::string soft, hard;
+    fields >> soft >> hard;
+    EXPECT_EQ(soft, "0") << coreLimit;
+    EXPECT_EQ(hard, "0") << coreLimit;
 }

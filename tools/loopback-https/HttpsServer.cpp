@@ -35,6 +35,8 @@ std::string reasonPhrase(int status) {
         return "Unauthorized";
     case 404:
         return "Not Found";
+    case 431:
+        return "Request Header Fields Too Large";
     case 500:
         return "Internal Server Error";
     default:
@@ -172,45 +174,53 @@ std::unique_ptr<HttpsServer> HttpsServer::start(const TlsIdentity& identity, Htt
         SSL_CTX_add1_chain_cert(context.get(), certificate.get());
     if (options.maximumTlsVersion != 0)
         SSL_CTX_set_max_proto_version(context.get(), options.maximumTlsVersion);
-    return listen(std::move(context));
+    return listen(std::move(context), options);
 }
 
-std::unique_ptr<HttpsServer> HttpsServer::startPlain() {
+std::unique_ptr<HttpsServer> HttpsServer::startPlain(HttpsServerOptions options) {
     signal(SIGPIPE, SIG_IGN);
-    return listen(nullptr);
+    return listen(nullptr, options);
 }
 
-std::unique_ptr<HttpsServer> HttpsServer::listen(SslContextHandle context) {
+std::unique_ptr<HttpsServer> HttpsServer::listen(SslContextHandle context, const HttpsServerOptions& options) {
     int listener = bindLoopback(0);
     if (listener < 0 || ::listen(listener, 64) != 0) {
         if (listener >= 0)
             close(listener);
         return nullptr;
     }
-    std::unique_ptr<HttpsServer> server(new HttpsServer(std::move(context), listener, boundPort(listener)));
+    std::unique_ptr<HttpsServer> server(
+        new HttpsServer(std::move(context), listener, boundPort(listener), options.recordedRequests));
     server->m_acceptThread = std::thread([raw = server.get()] { raw->acceptLoop(); });
     return server;
 }
 
-HttpsServer::HttpsServer(SslContextHandle context, int listener, int port)
+HttpsServer::HttpsServer(SslContextHandle context, int listener, int port, std::size_t recordedRequests)
     : m_context(std::move(context))
     , m_listener(listener)
-    , m_port(port) {}
+    , m_port(port)
+    , m_recordedRequests(recordedRequests) {}
 
 HttpsServer::~HttpsServer() {
     m_stopping = true;
     shutdown(m_listener, SHUT_RDWR);
+    {
+        // Under the lock, so that an accept loop waiting for a free
+        // connection sees the stop.
+        std::lock_guard lock(m_mutex);
+        m_connectionEnded.notify_all();
+    }
     m_acceptThread.join();
     close(m_listener);
 
-    std::vector<std::thread> threads;
+    std::map<std::uint64_t, std::thread> threads;
     {
         std::lock_guard lock(m_mutex);
         for (int socket : m_openSockets)
             shutdown(socket, SHUT_RDWR);
         threads.swap(m_connectionThreads);
     }
-    for (auto& thread : threads)
+    for (auto& [connection, thread] : threads)
         thread.join();
 }
 
@@ -225,7 +235,16 @@ std::string HttpsServer::baseUrl(const std::string& host) const {
 
 std::vector<RecordedRequest> HttpsServer::requests() const {
     std::lock_guard lock(m_mutex);
-    return m_requests;
+    return {m_requests.begin(), m_requests.end()};
+}
+
+void HttpsServer::record(const RecordedRequest& request) {
+    std::lock_guard lock(m_mutex);
+    if (m_recordedRequests == 0)
+        return;
+    if (m_requests.size() == m_recordedRequests)
+        m_requests.pop_front();
+    m_requests.push_back(request);
 }
 
 HttpsServer::Handler HttpsServer::handlerFor(const std::string& path) const {
@@ -237,7 +256,28 @@ HttpsServer::Handler HttpsServer::handlerFor(const std::string& path) const {
 }
 
 void HttpsServer::acceptLoop() {
+    std::uint64_t nextConnection = 0;
     while (!m_stopping) {
+        std::vector<std::thread> ended;
+        {
+            // Beyond the limit, clients wait in the listen queue until a
+            // connection ends.
+            std::unique_lock lock(m_mutex);
+            m_connectionEnded.wait(lock, [this] {
+                return m_stopping ||
+                       m_connectionThreads.size() - m_endedConnections.size() < maximumConnections;
+            });
+            for (std::uint64_t connection : m_endedConnections)
+                ended.push_back(std::move(m_connectionThreads.extract(connection).mapped()));
+            m_endedConnections.clear();
+        }
+        // A thread that never joined keeps its stack: a few ten thousand
+        // short connections would leave no room for another thread.
+        for (auto& thread : ended)
+            thread.join();
+        if (m_stopping)
+            return;
+
         int socket = accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
         if (socket < 0) {
             if (m_stopping)
@@ -247,11 +287,13 @@ void HttpsServer::acceptLoop() {
         ++m_connectionCount;
         std::lock_guard lock(m_mutex);
         m_openSockets.push_back(socket);
-        m_connectionThreads.emplace_back([this, socket] { serve(socket); });
+        const std::uint64_t connection = nextConnection++;
+        m_connectionThreads.emplace(connection,
+                                    std::thread([this, connection, socket] { serve(connection, socket); }));
     }
 }
 
-void HttpsServer::serve(int socket) {
+void HttpsServer::serve(std::uint64_t connection, int socket) {
     int noDelay = 1;
     setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof noDelay);
 
@@ -274,11 +316,23 @@ void HttpsServer::serve(int socket) {
     if (open && ssl && SSL_session_reused(ssl.get()))
         ++m_resumedHandshakes;
     while (open) {
+        // Each read searches only the bytes it added (and the three before
+        // them, where the blank line may have begun), up to the bound.
         auto headEnd = buffer.find("\r\n\r\n");
-        while (headEnd == std::string::npos && (open = readMore()))
-            headEnd = buffer.find("\r\n\r\n");
+        while (headEnd == std::string::npos && buffer.size() <= maximumHeadLength) {
+            const std::size_t searched = buffer.size();
+            if (!(open = readMore()))
+                break;
+            headEnd = buffer.find("\r\n\r\n", searched < 3 ? 0 : searched - 3);
+        }
         if (!open)
             break;
+        if (headEnd == std::string::npos || headEnd + 4 > maximumHeadLength) {
+            answer(ssl.get(), socket, Reply{.status = 431,
+                                    .headers = {{"Content-Type", "text/plain"}, {"Connection", "close"}},
+                                    .body = "Request Header Fields Too Large"});
+            break;
+        }
 
         RecordedRequest request = parseHead(std::string_view(buffer).substr(0, headEnd));
         std::size_t bodyLength =
@@ -291,10 +345,7 @@ void HttpsServer::serve(int socket) {
         request.body = buffer.substr(headEnd + 4, bodyLength);
         request.raw = buffer.substr(0, total);
         buffer.erase(0, total);
-        {
-            std::lock_guard lock(m_mutex);
-            m_requests.push_back(request);
-        }
+        record(request);
 
         Reply reply = handlerFor(request.path())(request);
         if (reply.silent) {
@@ -313,6 +364,8 @@ void HttpsServer::serve(int socket) {
     std::lock_guard lock(m_mutex);
     std::erase(m_openSockets, socket);
     close(socket);
+    m_endedConnections.push_back(connection);
+    m_connectionEnded.notify_one();
 }
 
 bool HttpsServer::answer(SSL* ssl, int socket, const Reply& reply) {

@@ -6,7 +6,10 @@
 #include "tools/loopback-https/TlsIdentity.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <cstddef>
+#include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -21,11 +24,17 @@ struct HttpsServerOptions {
     // The newest TLS version the server speaks (TLS1_2_VERSION for a server
     // that renegotiates); 0 for OpenSSL's newest.
     int maximumTlsVersion = 0;
+    // How many of the latest requests `requests()` keeps; a server that is
+    // never asked (the demo's) keeps none, so no credential stays behind.
+    std::size_t recordedRequests = 64;
 };
 
 // An HTTPS/1.1 server on 127.0.0.1 at a free port, with a thread per
-// connection. It records every connection and every request it receives, so
-// a test can prove what reached it (and that a refused client sent nothing).
+// connection (at most `maximumConnections` at once; more wait to be
+// accepted). It counts every connection and records the latest requests it
+// receives, so a test can prove what reached it (and that a refused client
+// sent nothing). A request head longer than `maximumHeadLength` is answered
+// with 431 and ends its connection.
 //
 //     auto server = HttpsServer::start(authority.issueServerCertificate({"127.0.0.1"}));
 //     server->route("/plant/user/widget", [](const RecordedRequest&) {
@@ -42,11 +51,14 @@ class HttpsServer {
 public:
     using Handler = std::function<Reply(const RecordedRequest&)>;
 
+    static constexpr std::size_t maximumConnections = 128;
+    static constexpr std::size_t maximumHeadLength = 64 * 1024;
+
     // A listening server, or null when no socket could be bound.
     static std::unique_ptr<HttpsServer> start(const TlsIdentity& identity, HttpsServerOptions options = {});
     // The same server speaking plain HTTP, for clients that cannot be told
     // to trust a test certificate authority (a browser engine).
-    static std::unique_ptr<HttpsServer> startPlain();
+    static std::unique_ptr<HttpsServer> startPlain(HttpsServerOptions options = {});
     ~HttpsServer();
 
     void route(const std::string& path, Handler handler);
@@ -56,6 +68,7 @@ public:
     // with the address the server listens on.
     std::string baseUrl(const std::string& host = "127.0.0.1") const;
 
+    // The latest requests, oldest first, at most `recordedRequests` of them.
     std::vector<RecordedRequest> requests() const;
     // TCP connections accepted so far.
     std::size_t connectionCount() const { return m_connectionCount; }
@@ -70,10 +83,11 @@ public:
     HttpsServer& operator=(const HttpsServer&) = delete;
 
 private:
-    HttpsServer(SslContextHandle context, int listener, int port);
-    static std::unique_ptr<HttpsServer> listen(SslContextHandle context);
+    HttpsServer(SslContextHandle context, int listener, int port, std::size_t recordedRequests);
+    static std::unique_ptr<HttpsServer> listen(SslContextHandle context, const HttpsServerOptions& options);
     void acceptLoop();
-    void serve(int socket);
+    void serve(std::uint64_t connection, int socket);
+    void record(const RecordedRequest& request);
     // Sends `reply` (without TLS when `ssl` is null); false when the
     // connection is to end without more ado.
     bool answer(SSL* ssl, int socket, const Reply& reply);
@@ -89,11 +103,15 @@ private:
     std::atomic<std::size_t> m_resumedHandshakes{0};
     std::atomic<std::size_t> m_renegotiations{0};
 
+    const std::size_t m_recordedRequests;
+
     mutable std::mutex m_mutex;
+    std::condition_variable m_connectionEnded;
     std::map<std::string, Handler> m_routes;
-    std::vector<RecordedRequest> m_requests;
+    std::deque<RecordedRequest> m_requests;
     std::vector<int> m_openSockets;
-    std::vector<std::thread> m_connectionThreads;
+    std::map<std::uint64_t, std::thread> m_connectionThreads;
+    std::vector<std::uint64_t> m_endedConnections;
     std::thread m_acceptThread;
 };
 

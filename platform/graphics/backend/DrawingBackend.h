@@ -55,8 +55,6 @@ public:
     virtual std::expected<PixelBuffer, std::string> decodePNG(std::span<const std::uint8_t> data) = 0;
     virtual std::expected<PixelBuffer, std::string> readPNG(const std::filesystem::path& file) = 0;
     virtual std::expected<std::vector<std::uint8_t>, std::string> encodePNG(const PixelBuffer& pixels) = 0;
-    virtual std::expected<void, std::string> writePNG(const PixelBuffer& pixels,
-                                                      const std::filesystem::path& file) = 0;
 
     virtual std::expected<std::shared_ptr<VectorDocument>, std::string>
     parseSVG(std::string_view document) = 0;

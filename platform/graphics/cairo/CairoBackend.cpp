@@ -89,11 +89,6 @@ std::expected<std::vector<std::uint8_t>, std::string> CairoBackend::encodePNG(co
     return cairo::encodePNG(pixels);
 }
 
-std::expected<void, std::string> CairoBackend::writePNG(const PixelBuffer& pixels,
-                                                        const std::filesystem::path& file) {
-    return cairo::writePNG(pixels, file);
-}
-
 std::expected<std::shared_ptr<backend::VectorDocument>, std::string>
 CairoBackend::parseSVG(std::string_view document) {
     auto decoder = svgDecoder();

@@ -16,8 +16,6 @@ public:
     std::expected<PixelBuffer, std::string> decodePNG(std::span<const std::uint8_t> data) override;
     std::expected<PixelBuffer, std::string> readPNG(const std::filesystem::path& file) override;
     std::expected<std::vector<std::uint8_t>, std::string> encodePNG(const PixelBuffer& pixels) override;
-    std::expected<void, std::string> writePNG(const PixelBuffer& pixels,
-                                              const std::filesystem::path& file) override;
 
     std::expected<std::shared_ptr<backend::VectorDocument>, std::string>
     parseSVG(std::string_view document) override;

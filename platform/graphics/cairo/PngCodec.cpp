@@ -3,7 +3,6 @@
 #include "platform/graphics/ImageDecodingLimits.h"
 #include "platform/graphics/cairo/Handle.h"
 #include "platform/graphics/cairo/PixelSurface.h"
-#include "platform/graphics/cairo/PngEncoder.h"
 
 #include <algorithm>
 #include <array>
@@ -112,18 +111,6 @@ std::expected<PixelBuffer, std::string> readPNG(const std::filesystem::path& fil
         bytes.insert(bytes.end(), block.data(), block.data() + count);
     }
     return decodePNG(bytes);
-}
-
-std::expected<void, std::string> writePNG(const PixelBuffer& pixels, const std::filesystem::path& file) {
-    auto bytes = encodePNG(pixels);
-    if (!bytes)
-        return std::unexpected("cannot write " + file.string() + ": " + bytes.error());
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
-    out.close();
-    if (!out)
-        return std::unexpected("cannot write " + file.string());
-    return {};
 }
 
 } // namespace graphics::cairo

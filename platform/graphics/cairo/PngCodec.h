@@ -11,10 +11,9 @@
 
 namespace graphics::cairo {
 
-// PNG read through Cairo's reader (errors carry Cairo's wording) and written
-// with PngEncoder's settings.
+// PNG read through Cairo's reader; errors carry Cairo's wording. PNG files
+// are written with PngEncoder's settings.
 std::expected<PixelBuffer, std::string> decodePNG(std::span<const std::uint8_t> data);
 std::expected<PixelBuffer, std::string> readPNG(const std::filesystem::path& file);
-std::expected<void, std::string> writePNG(const PixelBuffer& pixels, const std::filesystem::path& file);
 
 } // namespace graphics::cairo

@@ -1,8 +1,15 @@
 #include "platform/net/curl/CurlHandles.h"
 
+#include <cstring>
 #include <mutex>
 
 namespace net::curl {
+
+void HeaderListDeleter::operator()(curl_slist* list) const {
+    for (curl_slist* node = list; node; node = node->next)
+        explicit_bzero(node->data, std::strlen(node->data));
+    curl_slist_free_all(list);
+}
 
 void ensureGlobalInit() {
     static std::once_flag once;

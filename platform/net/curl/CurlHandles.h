@@ -17,8 +17,10 @@ struct MultiDeleter {
 };
 using MultiHandle = std::unique_ptr<CURLM, MultiDeleter>;
 
+// Header fields may carry the bearer credential: they are wiped before
+// they are freed.
 struct HeaderListDeleter {
-    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+    void operator()(curl_slist* list) const;
 };
 using HeaderList = std::unique_ptr<curl_slist, HeaderListDeleter>;
 

@@ -1,5 +1,6 @@
 #include "platform/net/curl/CurlTransfer.h"
 
+#include "platform/foundation/SecretText.h"
 #include "platform/net/AsciiText.h"
 
 #include <fmt/format.h>
@@ -151,8 +152,11 @@ std::optional<SessionError> CurlTransfer::configure(const UrlRequest& request,
     }
 
     curl_slist* list = nullptr;
-    for (const auto& header : request.headers)
-        list = curl_slist_append(list, headerLine(header).c_str());
+    for (const auto& header : request.headers) {
+        std::string line = headerLine(header);
+        list = curl_slist_append(list, line.c_str());
+        foundation::wipeSecret(line);
+    }
     // The body is sent at once; no interim "100 Continue" round trip.
     list = curl_slist_append(list, "Expect:");
     m_headerList.reset(list);

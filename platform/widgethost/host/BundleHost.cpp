@@ -2,13 +2,12 @@
 
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/widgethost/host/EntryFile.h"
 #include "platform/widgethost/host/EntryRenderer.h"
 #include "platform/widgethost/host/Iso8601.h"
 #include "platform/widgethost/render/AssetCatalog.h"
 
 #include <fmt/format.h>
-#include <fstream>
-#include <sstream>
 
 namespace widgethost {
 
@@ -48,18 +47,6 @@ std::expected<Value, std::string> awaitProvider(const std::function<void(std::fu
         !foundation::RunLoop::main().runUntil([&slot] { return slot->has_value(); }, answerLimit))
         return std::unexpected(missing);
     return std::move(**slot);
-}
-
-std::expected<foundation::JsonValue, std::string> readJsonFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return std::unexpected(fmt::format("cannot read {}", path));
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    auto json = foundation::Json::parse(bytes.str());
-    if (!json)
-        return std::unexpected(fmt::format("{} is not JSON", path));
-    return *json;
 }
 
 } // namespace
@@ -141,7 +128,7 @@ BundleHost::Answer BundleHost::answer(const HostRequest& request) {
         return Json{{"entries", entries}, {"policy", policyJson(timeline->policy)}};
     }
     case HostCommand::render: {
-        auto json = readJsonFile(request.entryPath);
+        auto json = readEntryFile(request.entryPath);
         if (!json)
             return std::unexpected(json.error());
         auto entry = widget.decode(*json);

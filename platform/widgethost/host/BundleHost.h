@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/foundation/Export.h"
 #include "platform/foundation/Json.h"
 #include "platform/widgethost/host/HostRequest.h"
 #include "platform/widgethost/host/Widget.h"
@@ -24,7 +25,7 @@ class AssetCatalog;
 //     // *answer: {"entries": [...], "policy": {...}}; an error says why there is none.
 //
 // A request that only writes a file (render) answers no JSON.
-class BundleHost {
+class PLATFORM_API BundleHost {
 public:
     using Answer = std::expected<std::optional<foundation::OrderedJsonValue>, std::string>;
 

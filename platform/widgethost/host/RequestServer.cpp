@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <iostream>
@@ -48,10 +49,17 @@ Json answerLine(BundleHost& host, const LineReader::Line& line) {
     auto request = parseJsonRequest(*json);
     if (!request)
         return errorAnswer(echoed, request.error());
-    auto answer = host.answer(*request);
+    BundleHost::Answer answer;
+    // Whatever one request throws (memory it could not have, a provider's
+    // fault) is its own failure: the requests behind it are still answered.
+    try {
+        answer = host.answer(*request);
+    } catch (const std::exception& error) {
+        return errorAnswer(echoed, fmt::format("the request failed: {}", error.what()));
+    }
     if (!answer)
         return errorAnswer(echoed, answer.error());
-    return Json{{"id", echoed}, {"result", answer->value_or(nullptr)}};
+    return Json{{"id", echoed}, {"result", std::move(*answer).value_or(nullptr)}};
 }
 
 bool writeAll(int descriptor, std::string_view bytes) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/foundation/Export.h"
+
 #include <cstddef>
 
 namespace widgethost {
@@ -17,7 +19,7 @@ class BundleHost;
 // or {"id": 1, "error": "<why>"}. A line that is not a request (not JSON, not
 // an object, no usable id, longer than the bound) is answered with the id
 // null; blank lines are skipped. A failed request never ends the loop.
-class RequestServer {
+class PLATFORM_API RequestServer {
 public:
     // Longer request lines are refused without being kept.
     static constexpr std::size_t maximumLineLength = 64 * 1024;

@@ -1,18 +1,26 @@
 #include "platform/ui/controls/nib/Nib.h"
 
+#include "platform/foundation/FileSystem.h"
 #include "platform/foundation/Json.h"
+#include "platform/foundation/JsonNesting.h"
 #include "platform/ui/controls/nib/ClassRegistry.h"
 #include "platform/ui/view/View.h"
 
 #include <cctype>
-#include <fstream>
-#include <sstream>
+#include <fmt/format.h>
 
 namespace ui {
 
 namespace {
 
 using foundation::JsonValue;
+
+// The JSON nesting of views `viewDepth` deep: the document and its list,
+// then an object and its subview list per level, and an array (a frame, a
+// colour) in the deepest object.
+constexpr std::size_t jsonDepth(std::size_t viewDepth) {
+    return 2 * viewDepth + 2;
+}
 
 std::unexpected<NibError> malformed(const std::string& nibName, const std::string& what) {
     return std::unexpected(NibError{NibError::Kind::malformed, nibName + ".nib: " + what});
@@ -128,15 +136,21 @@ Nib::instantiate(const std::shared_ptr<Object>& owner) const {
     if (!path)
         return std::unexpected(
             NibError{NibError::Kind::fileNotFound, "no interface file " + m_name + ".nib"});
-    std::ifstream file(*path);
-    std::stringstream contents;
-    contents << file.rdbuf();
-    JsonValue document = JsonValue::parse(contents.str(), nullptr, false);
-    if (document.is_discarded() || !document.is_object() || !document.contains("objects") ||
-        !document["objects"].is_array())
+    auto bytes = foundation::readRegularFile(*path, maximumFileSize);
+    if (!bytes && bytes.error() == foundation::FileReadError::missing)
+        return std::unexpected(
+            NibError{NibError::Kind::fileNotFound, "no interface file " + m_name + ".nib"});
+    if (!bytes)
+        return malformed(m_name, fmt::format("not a regular file of at most {} bytes", maximumFileSize));
+    const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+    if (foundation::Json::nestsDeeperThan(text, jsonDepth(maximumViewDepth)))
+        return malformed(m_name, fmt::format("views nest deeper than {} levels", maximumViewDepth));
+    auto document = foundation::Json::parse(text);
+    if (!document || !document->is_object() || !document->contains("objects") ||
+        !(*document)["objects"].is_array())
         return malformed(m_name, "expected a JSON object with an \"objects\" list");
     std::vector<std::shared_ptr<Object>> objects;
-    for (const auto& node : document["objects"]) {
+    for (const auto& node : (*document)["objects"]) {
         auto made = makeObject(m_name, node, owner);
         if (!made)
             return std::unexpected(made.error());

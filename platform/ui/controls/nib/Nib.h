@@ -4,6 +4,7 @@
 #include "platform/foundation/Export.h"
 #include "platform/ui/runtime/Object.h"
 
+#include <cstddef>
 #include <expected>
 #include <memory>
 #include <string>
@@ -25,6 +26,12 @@ struct NibError {
 //     auto objects = nib->instantiate();             // new objects each time
 class PLATFORM_API Nib {
 public:
+    // Making the objects recurses once per level of subviews, so a file is
+    // read only while it is small and nests its views at most this deep;
+    // anything else is malformed.
+    static constexpr std::size_t maximumFileSize = 1024 * 1024;
+    static constexpr std::size_t maximumViewDepth = 32;
+
     // A null bundle means the main bundle.
     static std::shared_ptr<Nib> create(std::string name,
                                        std::shared_ptr<foundation::Bundle> bundle = nullptr);
