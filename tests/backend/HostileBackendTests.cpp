@@ -79,9 +79,11 @@ INSTANTIATE_TEST_SUITE_P(
         // them once took gigabytes or ended the process.
         HostileCase{"DeeplyNestedBody", Reply::json(200, nested(20'000)), Case::decoding, true},
         HostileCase{"VeryDeeplyNestedBody", Reply::json(200, nested(100'000)), Case::decoding, true},
+        // JSON text nesting deeper than the foundation's limit is not JSON to
+        // the client, so the error body's message is not read either.
         HostileCase{"DeeplyNestedErrorBody",
                     Reply::json(500, R"({"message":"refused","detail":)" + nested(100'000) + "}"),
-                    Case::handledError, true},
+                    Case::decoding, true},
         HostileCase{"LongServerMessage",
                     Reply::json(401, R"({"message":")" + std::string(1 << 20, 'm') + R"("})"),
                     Case::handledError, true},

@@ -7,6 +7,7 @@
 #include <arpa/inet.h>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <netinet/in.h>
 #include <pthread.h>
 #include <string>
@@ -145,6 +146,10 @@ std::size_t virtualMemory() {
 }
 
 TEST_F(LoopbackServer, ThreadsOfEndedConnectionsAreJoined) {
+    // Threads that allocate get malloc arenas of their own, each reserving
+    // tens of MB of address space: with one arena for all, what grows is the
+    // threads' stacks alone.
+    mallopt(M_ARENA_MAX, 1);
     start();
     pthread_attr_t attributes;
     std::size_t stackSize = 0;

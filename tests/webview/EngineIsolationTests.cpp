@@ -1,11 +1,9 @@
 #include "testing/MappedFiles.h"
-#include "testing/TemporaryDirectory.h"
 
 #include <csignal>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,34 +31,39 @@ TEST(EngineIsolation, LoadingZelUtilsMapsNoBrowserLibrary) {
     expectNoEngine(maps);
 }
 
-// Dewdrop is started to draw an entry read from a named pipe: once it opens
-// the pipe it has loaded everything it loads at start and waits for the entry,
-// so its maps are read while it is alive, with nothing injected into it.
+// `Dewdrop serve` is asked for its widgets: once it has answered it has loaded
+// everything it loads at start and waits for the next request, so its maps
+// are read while it is alive, with nothing injected into it.
 TEST(EngineIsolation, StartedDewdropMapsNoBrowserLibrary) {
-    testing_support::TemporaryDirectory folder;
-    const auto pipe = folder.path() / "entry.json";
-    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-
+    int requests[2], answers[2];
+    ASSERT_EQ(pipe2(requests, O_CLOEXEC), 0);
+    ASSERT_EQ(pipe2(answers, O_CLOEXEC), 0);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        const std::string out = (folder.path() / "entry.png").string();
-        execl(DEWDROP_EXECUTABLE, DEWDROP_EXECUTABLE, "render", "--kind", "lockScreenRectangularWidget",
-              "--entry", pipe.c_str(), "--out", out.c_str(), static_cast<char*>(nullptr));
+        dup2(requests[0], STDIN_FILENO);
+        dup2(answers[1], STDOUT_FILENO);
+        execl(DEWDROP_EXECUTABLE, DEWDROP_EXECUTABLE, "serve", static_cast<char*>(nullptr));
         _exit(127);
     }
+    close(requests[0]);
+    close(answers[1]);
 
-    // Opening the pipe for writing returns once Dewdrop has opened it for
-    // reading; an alarm ends the wait should Dewdrop never get there.
+    const std::string request = "{\"id\":1,\"command\":\"widgets\"}\n";
+    ASSERT_EQ(write(requests[1], request.data(), request.size()), static_cast<ssize_t>(request.size()));
+    // An alarm ends the wait should Dewdrop never answer.
     struct sigaction onAlarm {};
     onAlarm.sa_handler = [](int) {};
     sigaction(SIGALRM, &onAlarm, nullptr);
     alarm(60);
-    const int writer = open(pipe.c_str(), O_WRONLY);
+    char byte = 0;
+    while (read(answers[0], &byte, 1) == 1 && byte != '\n') {
+    }
     alarm(0);
-    ASSERT_GE(writer, 0) << "Dewdrop never opened the entry";
+    ASSERT_EQ(byte, '\n') << "Dewdrop never answered";
     const std::string maps = testing_support::mappedFiles(child);
-    close(writer); // an empty entry: Dewdrop reports it and ends
+    close(requests[1]); // the end of the requests: Dewdrop ends
+    close(answers[0]);
 
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
