@@ -22,11 +22,11 @@ namespace foundation {
 //
 // $XDG_DATA_HOME defaults to ~/.local/share. Directories are made 0700, files
 // 0600. Every read checks the file, so a value written by the other program
-// is seen at once (it is parsed again only when the file changed); every write replaces the file atomically, under a lock
-// that writers of every process take, so concurrent writers lose no key. A
-// file that is unreadable (not a regular file, a symbolic link, larger than a
-// property list may be, nested too deep) or not a dictionary reads as empty
-// and is never overwritten.
+// is seen at once (it is parsed again only when the file changed); every
+// write replaces the file atomically, under a lock that writers of every
+// process take, so concurrent writers lose no key. A file that is unreadable
+// (not a regular file, a symbolic link, larger than a property list may be,
+// nested too deep) or not a dictionary reads as empty and is never overwritten.
 class PLATFORM_API SettingsStore {
 public:
     // None for an empty name or one that cannot name a file.

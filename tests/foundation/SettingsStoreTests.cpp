@@ -99,7 +99,8 @@ TEST_F(SettingsStoreTest, AReaderSeesEveryChangeOfTheFileAtOnce) {
     EXPECT_EQ(reader->value("accessToken"), PropertyValue("bbbb"));
 
     // Rewritten in place by another program: same inode, same size.
-    const auto bytes = PropertyList::serialize(PropertyDictionary{{"accessToken", "cccc"}}, PropertyList::Format::binary);
+    const auto bytes =
+        PropertyList::serialize(PropertyDictionary{{"accessToken", "cccc"}}, PropertyList::Format::binary);
     ASSERT_EQ(bytes.size(), std::filesystem::file_size(reader->filePath()));
     const int file = ::open(reader->filePath().c_str(), O_WRONLY | O_CLOEXEC);
     ASSERT_GE(file, 0);

@@ -182,7 +182,8 @@ std::unique_ptr<HttpsServer> HttpsServer::startPlain(HttpsServerOptions options)
     return listen(nullptr, options);
 }
 
-std::unique_ptr<HttpsServer> HttpsServer::listen(SslContextHandle context, const HttpsServerOptions& options) {
+std::unique_ptr<HttpsServer> HttpsServer::listen(SslContextHandle context,
+                                                 const HttpsServerOptions& options) {
     int listener = bindLoopback(0);
     if (listener < 0 || ::listen(listener, 64) != 0) {
         if (listener >= 0)
@@ -328,9 +329,10 @@ void HttpsServer::serve(std::uint64_t connection, int socket) {
         if (!open)
             break;
         if (headEnd == std::string::npos || headEnd + 4 > maximumHeadLength) {
-            answer(ssl.get(), socket, Reply{.status = 431,
-                                    .headers = {{"Content-Type", "text/plain"}, {"Connection", "close"}},
-                                    .body = "Request Header Fields Too Large"});
+            answer(ssl.get(), socket,
+                   Reply{.status = 431,
+                         .headers = {{"Content-Type", "text/plain"}, {"Connection", "close"}},
+                         .body = "Request Header Fields Too Large"});
             break;
         }
 

@@ -26,9 +26,9 @@ CairoCanvas::CairoCanvas(cairo_t* context)
 CairoCanvas::CairoCanvas(PixelBuffer pixels)
     : m_pixels(std::move(pixels)) {
     // The context draws into the buffer in place: the two layouts are the same.
-    CairoSurfaceHandle surface{cairo_image_surface_create_for_data(
-        m_pixels->bytes().data(), CAIRO_FORMAT_ARGB32, m_pixels->width(), m_pixels->height(),
-        static_cast<int>(m_pixels->stride()))};
+    CairoSurfaceHandle surface{
+        cairo_image_surface_create_for_data(m_pixels->bytes().data(), CAIRO_FORMAT_ARGB32, m_pixels->width(),
+                                            m_pixels->height(), static_cast<int>(m_pixels->stride()))};
     m_context.reset(cairo_create(surface.get()));
 }
 
