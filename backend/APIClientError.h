@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/APIError.h"
-#include "platform/foundation/DecodingError.h"
+#include "platform/foundation/formats/DecodingError.h"
 
 #include <cstdint>
 #include <expected>

@@ -6,7 +6,7 @@
 #include "backend/NetworkLogger.h"
 #include "backend/NetworkProtocol.h"
 #include "backend/ResponseHandling.h"
-#include "platform/foundation/DispatchQueue.h"
+#include "platform/foundation/runloop/DispatchQueue.h"
 #include "platform/net/Session.h"
 
 #include <concepts>

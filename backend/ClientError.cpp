@@ -1,6 +1,6 @@
 #include "backend/ClientError.h"
 
-#include "platform/foundation/Json.h"
+#include "platform/foundation/formats/Json.h"
 
 namespace dewdrop {
 

@@ -1,7 +1,7 @@
 #include "backend/Config.h"
 
 #include "backend/ExtensionContext.h"
-#include "platform/foundation/PropertyList.h"
+#include "platform/foundation/formats/PropertyList.h"
 
 namespace dewdrop {
 

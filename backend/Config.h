@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/foundation/Bundle.h"
-#include "platform/foundation/PropertyValue.h"
+#include "platform/foundation/files/Bundle.h"
+#include "platform/foundation/formats/PropertyValue.h"
 
 #include <memory>
 #include <optional>

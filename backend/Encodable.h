@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/HTTP.h"
-#include "platform/foundation/Json.h"
+#include "platform/foundation/formats/Json.h"
 
 #include <optional>
 #include <string>

@@ -1,9 +1,9 @@
 #include "backend/Endpoint.h"
 
 #include "backend/ExtensionContext.h"
-#include "platform/foundation/Json.h"
-#include "platform/foundation/SecretText.h"
-#include "platform/foundation/StandardOutput.h"
+#include "platform/foundation/formats/Json.h"
+#include "platform/foundation/process/StandardOutput.h"
+#include "platform/foundation/text/SecretText.h"
 #include "platform/net/AsciiText.h"
 
 namespace dewdrop {

@@ -1,8 +1,8 @@
 #include "backend/ExtensionContext.h"
 
-#include "platform/foundation/Environment.h"
-#include "platform/foundation/Json.h"
-#include "platform/foundation/SecretText.h"
+#include "platform/foundation/formats/Json.h"
+#include "platform/foundation/process/Environment.h"
+#include "platform/foundation/text/SecretText.h"
 
 #include <algorithm>
 #include <mutex>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "backend/Config.h"
-#include "platform/foundation/Bundle.h"
-#include "platform/foundation/SettingsStore.h"
+#include "platform/foundation/files/Bundle.h"
+#include "platform/foundation/files/SettingsStore.h"
 
 #include <map>
 #include <memory>

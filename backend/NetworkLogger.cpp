@@ -1,9 +1,9 @@
 #include "backend/NetworkLogger.h"
 
 #include "backend/HTTP.h"
-#include "platform/foundation/Json.h"
-#include "platform/foundation/JsonNesting.h"
-#include "platform/foundation/Utf8.h"
+#include "platform/foundation/formats/Json.h"
+#include "platform/foundation/formats/JsonNesting.h"
+#include "platform/foundation/text/Utf8.h"
 #include "platform/net/AsciiText.h"
 
 #include <iomanip>

@@ -2,7 +2,7 @@
 
 #include "backend/Endpoint.h"
 #include "backend/ResponseLogging.h"
-#include "platform/foundation/Log.h"
+#include "platform/foundation/logging/Log.h"
 #include "platform/net/UrlRequest.h"
 
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "backend/ExtensionContext.h"
 #include "backend/NetworkLogger.h"
-#include "platform/foundation/FileSystem.h"
+#include "platform/foundation/files/FileSystem.h"
 #include "platform/net/Url.h"
 
 namespace dewdrop {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/Config.h"
-#include "platform/foundation/Bundle.h"
+#include "platform/foundation/files/Bundle.h"
 #include "platform/net/Certificate.h"
 #include "platform/net/Session.h"
 

@@ -3,7 +3,7 @@
 #include "backend/APIClientError.h"
 #include "backend/EmptyResponse.h"
 #include "backend/Endpoint.h"
-#include "platform/foundation/Json.h"
+#include "platform/foundation/formats/Json.h"
 
 #include <concepts>
 #include <filesystem>

@@ -2,7 +2,7 @@
 
 #include "backend/APIClientError.h"
 #include "backend/Endpoint.h"
-#include "platform/foundation/DecodingError.h"
+#include "platform/foundation/formats/DecodingError.h"
 #include "platform/net/DataResponse.h"
 #include "platform/net/DataResponseSerializer.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/foundation/Json.h"
+#include "platform/foundation/formats/Json.h"
 
 #include <cstdint>
 #include <optional>

@@ -10,7 +10,7 @@ set(DEWDROP_INCLUDE_FOLDER zel)
 # project_library(<name> [MODULE_FOLDERS <folder> ...]) builds a shared library
 # from the .cpp files of the calling folder (recursively), with the repository
 # root on the include path, so headers are included as
-# "platform/foundation/RunLoop.h". The sources under each MODULE_FOLDERS
+# "platform/foundation/runloop/RunLoop.h". The sources under each MODULE_FOLDERS
 # subfolder belong to the library's backend modules, not to the library.
 function(project_library name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "MODULE_FOLDERS")

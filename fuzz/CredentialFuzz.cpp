@@ -1,7 +1,7 @@
 // The shared settings file as another program (or an attacker) may leave it:
 // the bytes become the store's file, and the extension reads its credential.
 #include "backend/ExtensionContext.h"
-#include "platform/foundation/SettingsStore.h"
+#include "platform/foundation/files/SettingsStore.h"
 
 #include <cstdio>
 #include <cstdlib>

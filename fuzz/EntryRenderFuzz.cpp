@@ -2,7 +2,7 @@
 // ISO 8601 and the widget's own fields, nesting bounded before parsing), laid
 // out and drawn by each of the widgets.
 #include "FuzzInput.h"
-#include "platform/foundation/Bundle.h"
+#include "platform/foundation/files/Bundle.h"
 #include "platform/widgethost/host/EntryFile.h"
 #include "platform/widgethost/host/EntryRenderer.h"
 #include "widget/bundle/LockScreenWidgetBundle.h"

@@ -1,5 +1,5 @@
 // Interface files: the bytes become a nib in a bundle, which is instantiated.
-#include "platform/foundation/Bundle.h"
+#include "platform/foundation/files/Bundle.h"
 #include "platform/ui/controls/nib/Nib.h"
 
 #include <cstdlib>

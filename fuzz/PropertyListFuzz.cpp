@@ -1,6 +1,6 @@
 // Property lists, XML and binary: what parses must write back in both forms,
 // and read again from the binary form (XML cannot hold every text).
-#include "platform/foundation/PropertyList.h"
+#include "platform/foundation/formats/PropertyList.h"
 
 #include <cstdlib>
 

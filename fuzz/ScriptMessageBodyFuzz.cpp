@@ -3,7 +3,7 @@
 // handler's bytes when it is an object, and decoded into a typed payload
 // with a generic field (copied and compared, as an app does with it).
 #include "FuzzInput.h"
-#include "platform/foundation/Json.h"
+#include "platform/foundation/formats/Json.h"
 
 #include <cstdlib>
 #include <optional>

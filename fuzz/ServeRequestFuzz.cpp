@@ -2,7 +2,7 @@
 // end of the pipe) writes them: cut into bounded lines, read as JSON, checked
 // field by field. A line kept must fit the bound and hold no newline; a
 // request read must be one the host can run as it stands.
-#include "platform/foundation/Json.h"
+#include "platform/foundation/formats/Json.h"
 #include "platform/widgethost/host/JsonRequest.h"
 #include "platform/widgethost/host/LineReader.h"
 

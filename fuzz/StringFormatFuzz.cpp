@@ -1,7 +1,7 @@
 // The printf-style formatter of localised texts: a format and up to three
 // arguments of each kind, which a hostile table may mismatch at will.
 #include "FuzzInput.h"
-#include "platform/foundation/StringFormat.h"
+#include "platform/foundation/text/StringFormat.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto parts = fuzzing::splitInput(data, size, 2);

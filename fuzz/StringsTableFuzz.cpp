@@ -1,5 +1,5 @@
 // ".strings" tables in every form they come in.
-#include "platform/foundation/StringsTable.h"
+#include "platform/foundation/formats/StringsTable.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     foundation::parseStringsTable(foundation::Data(data, data + size));

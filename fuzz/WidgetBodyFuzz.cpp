@@ -3,7 +3,7 @@
 #include "FuzzInput.h"
 #include "backend/NetworkLogger.h"
 #include "backend/WidgetPayload.h"
-#include "platform/foundation/Json.h"
+#include "platform/foundation/formats/Json.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto body = fuzzing::textOf(data, size);

@@ -1,6 +1,6 @@
 #include "zeluisetter/ButtonSetters.h"
 
-#include "platform/foundation/DispatchQueue.h"
+#include "platform/foundation/runloop/DispatchQueue.h"
 #include "platform/graphics/ImageContext.h"
 
 namespace zelui {

@@ -1,8 +1,8 @@
 #include "app/demo-backend/DemoCredential.h"
 
-#include "platform/foundation/Bundle.h"
-#include "platform/foundation/Json.h"
-#include "platform/foundation/SettingsStore.h"
+#include "platform/foundation/files/Bundle.h"
+#include "platform/foundation/files/SettingsStore.h"
+#include "platform/foundation/formats/Json.h"
 
 #include <array>
 #include <fmt/format.h>

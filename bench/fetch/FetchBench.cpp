@@ -6,8 +6,8 @@
 //     fetch_bench [pairs]      (default 30)
 
 #include "ProcessRun.h"
-#include "platform/foundation/PropertyList.h"
-#include "platform/foundation/SettingsStore.h"
+#include "platform/foundation/files/SettingsStore.h"
+#include "platform/foundation/formats/PropertyList.h"
 #include "tools/loopback-https/CertificateAuthority.h"
 #include "tools/loopback-https/HttpsServer.h"
 #include "tools/loopback-https/TemporaryPemFile.h"

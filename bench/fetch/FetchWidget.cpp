@@ -4,7 +4,7 @@
 // Exit status 0 when the data arrived and decoded.
 
 #include "backend/APIManager.h"
-#include "platform/foundation/RunLoop.h"
+#include "platform/foundation/runloop/RunLoop.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
 #include "BenchExtension.h"
 
-#include "platform/foundation/PropertyList.h"
-#include "platform/foundation/SettingsStore.h"
+#include "platform/foundation/files/SettingsStore.h"
+#include "platform/foundation/formats/PropertyList.h"
 #include "tools/loopback-https/CertificateAuthority.h"
 
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "platform/graphics/Image.h"
 
-#include "platform/foundation/FileSystem.h"
+#include "platform/foundation/files/FileSystem.h"
 #include "platform/graphics/GraphicsContext.h"
 #include "platform/graphics/ImageContext.h"
 #include "platform/graphics/SymbolCatalog.h"

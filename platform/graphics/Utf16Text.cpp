@@ -1,6 +1,6 @@
 #include "platform/graphics/Utf16Text.h"
 
-#include "platform/foundation/Utf8.h"
+#include "platform/foundation/text/Utf8.h"
 
 #include <algorithm>
 

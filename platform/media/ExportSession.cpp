@@ -1,6 +1,6 @@
 #include "platform/media/ExportSession.h"
 
-#include "platform/foundation/DispatchQueue.h"
+#include "platform/foundation/runloop/DispatchQueue.h"
 #include "platform/media/MediaEngine.h"
 
 namespace media {

@@ -1,6 +1,6 @@
 #include "platform/media/MediaEngine.h"
 
-#include "platform/foundation/Module.h"
+#include "platform/foundation/modules/Module.h"
 
 namespace media {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/foundation/DispatchQueue.h"
 #include "platform/foundation/Export.h"
+#include "platform/foundation/runloop/DispatchQueue.h"
 #include "platform/net/DataResponse.h"
 #include "platform/net/DataResponseSerializer.h"
 

@@ -1,6 +1,6 @@
 #include "platform/net/SessionConfiguration.h"
 
-#include "platform/foundation/Environment.h"
+#include "platform/foundation/process/Environment.h"
 
 namespace net {
 

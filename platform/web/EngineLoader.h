@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/foundation/Module.h"
+#include "platform/foundation/modules/Module.h"
 #include "platform/web/Engine.h"
 
 #include <expected>

@@ -1,8 +1,8 @@
 #include "platform/web/WebView.h"
 
-#include "platform/foundation/DispatchQueue.h"
-#include "platform/foundation/Json.h"
-#include "platform/foundation/JsonNesting.h"
+#include "platform/foundation/formats/Json.h"
+#include "platform/foundation/formats/JsonNesting.h"
+#include "platform/foundation/runloop/DispatchQueue.h"
 #include "platform/web/EngineLoader.h"
 
 #include <cmath>

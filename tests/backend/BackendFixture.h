@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/ExtensionContext.h"
-#include "platform/foundation/PropertyList.h"
+#include "platform/foundation/formats/PropertyList.h"
 #include "testing/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>

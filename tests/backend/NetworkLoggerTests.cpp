@@ -1,6 +1,6 @@
 #include "BackendFixture.h"
 #include "backend/NetworkLogger.h"
-#include "platform/foundation/Log.h"
+#include "platform/foundation/logging/Log.h"
 
 using dewdrop::NetworkLogger;
 using dewdrop::ResponseLogging;

@@ -2,7 +2,7 @@
 #include "platform/device/authorization/CaptureDevice.h"
 #include "platform/device/authorization/ContactStore.h"
 #include "platform/device/authorization/TrackingAuthorization.h"
-#include "platform/foundation/RunLoop.h"
+#include "platform/foundation/runloop/RunLoop.h"
 #include "testing/TemporaryDirectory.h"
 
 #include <filesystem>

@@ -17,7 +17,8 @@ const char* const vectorLibraries[] = {"librsvg", "libgraphics_backend_svg"};
 // ICU with the two modules that open it: the widget's commands need none of
 // it (the device's calendar is the C library's, text case is GLib's), although
 // the program loads ZelUtils.
-const char* const icuLibraries[] = {"libicuuc", "libicui18n", "libfoundation_calendar_icu", "libzelutils_icu"};
+const char* const icuLibraries[] = {"libicuuc", "libicui18n", "libfoundation_calendar_icu",
+                                    "libzelutils_icu"};
 
 void expectNoIcu(const std::string& maps) {
     for (const char* library : icuLibraries)

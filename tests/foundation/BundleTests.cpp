@@ -1,6 +1,6 @@
-#include "platform/foundation/Bundle.h"
-#include "platform/foundation/PropertyList.h"
-#include "platform/foundation/StringsTable.h"
+#include "platform/foundation/files/Bundle.h"
+#include "platform/foundation/formats/PropertyList.h"
+#include "platform/foundation/formats/StringsTable.h"
 #include "testing/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>

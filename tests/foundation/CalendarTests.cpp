@@ -1,4 +1,4 @@
-#include "platform/foundation/Calendar.h"
+#include "platform/foundation/time/Calendar.h"
 #include "testing/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>

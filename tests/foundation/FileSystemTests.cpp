@@ -1,4 +1,4 @@
-#include "platform/foundation/FileSystem.h"
+#include "platform/foundation/files/FileSystem.h"
 #include "testing/TemporaryDirectory.h"
 
 #include <fcntl.h>

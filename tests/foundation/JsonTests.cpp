@@ -1,4 +1,4 @@
-#include "platform/foundation/Json.h"
+#include "platform/foundation/formats/Json.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "platform/foundation/Calendar.h"
-#include "platform/foundation/Log.h"
+#include "platform/foundation/logging/Log.h"
+#include "platform/foundation/time/Calendar.h"
 #include "testing/MappedFiles.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "platform/foundation/Fatal.h"
-#include "platform/foundation/Module.h"
+#include "platform/foundation/modules/Module.h"
+#include "platform/foundation/process/Fatal.h"
 #include "testing/MappedFiles.h"
 
 #include <gtest/gtest.h>

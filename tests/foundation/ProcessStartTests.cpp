@@ -1,7 +1,7 @@
 // What a program does first thing in `main`. Both change the process for
 // good, so each case runs in a child of its own and reports by exit status.
-#include "platform/foundation/CoreDumps.h"
-#include "platform/foundation/StandardDescriptors.h"
+#include "platform/foundation/process/CoreDumps.h"
+#include "platform/foundation/process/StandardDescriptors.h"
 
 #include <fcntl.h>
 #include <functional>

@@ -1,5 +1,5 @@
 #include "HostilePropertyLists.h"
-#include "platform/foundation/PropertyList.h"
+#include "platform/foundation/formats/PropertyList.h"
 #include "testing/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
-#include "platform/foundation/DispatchQueue.h"
-#include "platform/foundation/RunLoop.h"
-#include "platform/foundation/Timer.h"
+#include "platform/foundation/runloop/DispatchQueue.h"
+#include "platform/foundation/runloop/RunLoop.h"
+#include "platform/foundation/runloop/Timer.h"
 
 #include <atomic>
-#include <limits>
-#include <string>
 #include <gtest/gtest.h>
+#include <limits>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -185,5 +185,6 @@ TEST(Timer, IntervalFromSecondsRoundsToMillisecondsAndStaysInRange) {
     EXPECT_EQ(Timer::interval(0.0004), 0ms);
     EXPECT_EQ(Timer::interval(-2), 0ms);
     EXPECT_EQ(Timer::interval(std::numeric_limits<double>::quiet_NaN()), 0ms);
-    EXPECT_EQ(Timer::interval(std::numeric_limits<double>::infinity()), std::chrono::milliseconds(4294967295));
+    EXPECT_EQ(Timer::interval(std::numeric_limits<double>::infinity()),
+              std::chrono::milliseconds(4294967295));
 }

@@ -1,7 +1,7 @@
 #include "HostilePropertyLists.h"
-#include "platform/foundation/FileSystem.h"
-#include "platform/foundation/PropertyList.h"
-#include "platform/foundation/SettingsStore.h"
+#include "platform/foundation/files/FileSystem.h"
+#include "platform/foundation/files/SettingsStore.h"
+#include "platform/foundation/formats/PropertyList.h"
 #include "testing/TemporaryDirectory.h"
 
 #include <dlfcn.h>

@@ -1,4 +1,4 @@
-#include "platform/foundation/TextCase.h"
+#include "platform/foundation/text/TextCase.h"
 
 #include <gtest/gtest.h>
 

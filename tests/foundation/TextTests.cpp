@@ -1,7 +1,7 @@
-#include "platform/foundation/Log.h"
-#include "platform/foundation/StandardOutput.h"
-#include "platform/foundation/StringFormat.h"
-#include "platform/foundation/Utf8.h"
+#include "platform/foundation/logging/Log.h"
+#include "platform/foundation/process/StandardOutput.h"
+#include "platform/foundation/text/StringFormat.h"
+#include "platform/foundation/text/Utf8.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/foundation/DispatchQueue.h"
-#include "platform/foundation/RunLoop.h"
+#include "platform/foundation/runloop/DispatchQueue.h"
+#include "platform/foundation/runloop/RunLoop.h"
 #include "platform/net/Session.h"
 #include "tools/loopback-https/CertificateAuthority.h"
 #include "tools/loopback-https/HttpsServer.h"

@@ -1,4 +1,4 @@
-#include "platform/foundation/RunLoop.h"
+#include "platform/foundation/runloop/RunLoop.h"
 #include "platform/ui/controller/AlertController.h"
 #include "platform/ui/controller/AlertView.h"
 #include "platform/ui/layer/LayerRenderer.h"

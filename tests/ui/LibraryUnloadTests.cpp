@@ -1,4 +1,4 @@
-#include "platform/foundation/Module.h"
+#include "platform/foundation/modules/Module.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/controls/nib/ClassRegistry.h"
 #include "platform/ui/runtime/SelectorTable.h"

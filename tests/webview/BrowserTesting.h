@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/foundation/RunLoop.h"
+#include "platform/foundation/runloop/RunLoop.h"
 
 #include <chrono>
 #include <filesystem>

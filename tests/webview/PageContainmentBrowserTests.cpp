@@ -3,7 +3,7 @@
 // that are not the screen's kind, flood or swell the app, or stall on a dialog.
 #include "BrowserTesting.h"
 #include "ScreenHost.h"
-#include "platform/foundation/Json.h"
+#include "platform/foundation/formats/Json.h"
 #include "platform/ui/controller/AlertController.h"
 #include "platform/ui/layer/LayerRenderer.h"
 #include "platform/ui/window/Application.h"

@@ -1,4 +1,4 @@
-#include "platform/foundation/Calendar.h"
+#include "platform/foundation/time/Calendar.h"
 #include "platform/graphics/Image.h"
 #include "platform/widgethost/host/Iso8601.h"
 #include "tests/widget/DewdropFixture.h"

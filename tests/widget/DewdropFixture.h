@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/foundation/SettingsStore.h"
+#include "platform/foundation/files/SettingsStore.h"
 #include "tests/support/testing/TemporaryDirectory.h"
 #include "tests/widget/ChildProcess.h"
 #include "tools/loopback-https/CertificateAuthority.h"

@@ -3,7 +3,7 @@
 // drew its image assets as vector drawings. Outside the image assets nothing
 // may change at all; inside them the bitmaps may differ from the vector drawing
 // by a little (see `assetTolerance`).
-#include "platform/foundation/Json.h"
+#include "platform/foundation/formats/Json.h"
 #include "platform/graphics/AffineTransform.h"
 #include "platform/graphics/Image.h"
 #include "platform/widgethost/host/EntryRenderer.h"

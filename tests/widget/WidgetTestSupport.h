@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/foundation/Bundle.h"
+#include "platform/foundation/files/Bundle.h"
 #include "platform/widgethost/layout/Layout.h"
 #include "platform/widgethost/render/AssetCatalog.h"
 #include "widget/timeline/PlantEntry.h"

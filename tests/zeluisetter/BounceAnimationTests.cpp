@@ -1,4 +1,4 @@
-#include "platform/foundation/RunLoop.h"
+#include "platform/foundation/runloop/RunLoop.h"
 #include "zeluisetter/ButtonSetters.h"
 
 #include <chrono>

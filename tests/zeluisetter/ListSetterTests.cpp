@@ -114,70 +114,54 @@ TEST(TableViewSetters, EachSetterSetsItsPropertyAndReturnsTheTable) {
         std::function<ui::TableView&(ui::TableView&)> apply;
         std::function<bool(const ui::TableView&)> holds;
     };
-    const std::vector<Case> cases = {{"delegate", [&](auto& t) -> auto& {return t | zelui::delegate(lists);
-}
-, [&](const auto& t) { return t.delegate() == lists; }
-} // namespace
-, {"dataSource", [&](auto& t) -> auto& {return t | zelui::dataSource(lists);
-}
-, [&](const auto& t) { return t.dataSource() == lists; }
-}
-, {"rowHeight", [](auto& t) -> auto& {return t | zelui::rowHeight(72);
-}
-, [](const auto& t) { return t.rowHeight() == 72; }
-}
-, {"estimatedRowHeight", [](auto& t) -> auto& {return t | zelui::estimatedRowHeight(60);
-}
-, [](const auto& t) { return t.estimatedRowHeight() == 60; }
-}
-, {"sectionHeaderHeight", [](auto& t) -> auto& {return t | zelui::sectionHeaderHeight(30);
-}
-, [](const auto& t) { return t.sectionHeaderHeight() == 30; }
-}
-, {"sectionFooterHeight", [](auto& t) -> auto& {return t | zelui::sectionFooterHeight(12);
-}
-, [](const auto& t) { return t.sectionFooterHeight() == 12; }
-}
-, {"estimatedSectionHeaderHeight", [](auto& t) -> auto& {return t | zelui::estimatedSectionHeaderHeight(28);
-}
-, [](const auto& t) { return t.estimatedSectionHeaderHeight() == 28; }
-}
-, {"estimatedSectionFooterHeight", [](auto& t) -> auto& {return t | zelui::estimatedSectionFooterHeight(9);
-}
-, [](const auto& t) { return t.estimatedSectionFooterHeight() == 9; }
-}
-, {"separatorStyle",
-   [](auto& t) -> auto& {return t | zelui::separatorStyle(ui::TableViewCellSeparatorStyle::none);
-}
-, [](const auto& t) { return t.separatorStyle() == ui::TableViewCellSeparatorStyle::none; }
-}
-, {"separatorColor", [](auto& t) -> auto& {return t | zelui::separatorColor(graphics::Color::red());
-}
-, [](const auto& t) { return t.separatorColor() == graphics::Color::red(); }
-}
-, {"separatorInset", [](auto& t) -> auto& {return t | zelui::separatorInset({0, 72, 0, 16});
-}
-, [](const auto& t) { return t.separatorInset() == graphics::EdgeInsets{0, 72, 0, 16}; }
-}
-, {"allowsMultipleSelection", [](auto& t) -> auto& {return t | zelui::allowsMultipleSelection(true);
-}
-, [](const auto& t) { return t.allowsMultipleSelection(); }
-}
-,
-    // Scroll view setters reach tables too.
-    {"bounces", [](auto& t) -> auto& {return t | zelui::bounces(false);
-}
-, [](const auto& t) { return !t.bounces(); }
-}
-,
-}
-;
-for (const auto& testCase : cases) {
-    SCOPED_TRACE(testCase.name);
-    auto table = ui::TableView::create();
-    EXPECT_EQ(&testCase.apply(*table), table.get());
-    EXPECT_TRUE(testCase.holds(*table));
-}
+    const std::vector<Case> cases = {
+        {"delegate", [&](auto& t) -> decltype(auto) { return t | zelui::delegate(lists); },
+         [&](const auto& t) { return t.delegate() == lists; }} // namespace
+        ,
+        {"dataSource", [&](auto& t) -> decltype(auto) { return t | zelui::dataSource(lists); },
+         [&](const auto& t) { return t.dataSource() == lists; }},
+        {"rowHeight", [](auto& t) -> decltype(auto) { return t | zelui::rowHeight(72); },
+         [](const auto& t) { return t.rowHeight() == 72; }},
+        {"estimatedRowHeight", [](auto& t) -> decltype(auto) { return t | zelui::estimatedRowHeight(60); },
+         [](const auto& t) { return t.estimatedRowHeight() == 60; }},
+        {"sectionHeaderHeight", [](auto& t) -> decltype(auto) { return t | zelui::sectionHeaderHeight(30); },
+         [](const auto& t) { return t.sectionHeaderHeight() == 30; }},
+        {"sectionFooterHeight", [](auto& t) -> decltype(auto) { return t | zelui::sectionFooterHeight(12); },
+         [](const auto& t) { return t.sectionFooterHeight() == 12; }},
+        {"estimatedSectionHeaderHeight",
+         [](auto& t) -> decltype(auto) { return t | zelui::estimatedSectionHeaderHeight(28); },
+         [](const auto& t) { return t.estimatedSectionHeaderHeight() == 28; }},
+        {"estimatedSectionFooterHeight",
+         [](auto& t) -> decltype(auto) { return t | zelui::estimatedSectionFooterHeight(9); },
+         [](const auto& t) { return t.estimatedSectionFooterHeight() == 9; }},
+        {"separatorStyle",
+         [](auto& t) -> decltype(auto) {
+             return t | zelui::separatorStyle(ui::TableViewCellSeparatorStyle::none);
+         },
+         [](const auto& t) { return t.separatorStyle() == ui::TableViewCellSeparatorStyle::none; }},
+        {"separatorColor",
+         [](auto& t) -> decltype(auto) { return t | zelui::separatorColor(graphics::Color::red()); },
+         [](const auto& t) { return t.separatorColor() == graphics::Color::red(); }},
+        {"separatorInset",
+         [](auto& t) -> decltype(auto) {
+             return t | zelui::separatorInset({0, 72, 0, 16});
+         },
+         [](const auto& t) {
+             return t.separatorInset() == graphics::EdgeInsets{0, 72, 0, 16};
+         }},
+        {"allowsMultipleSelection",
+         [](auto& t) -> decltype(auto) { return t | zelui::allowsMultipleSelection(true); },
+         [](const auto& t) { return t.allowsMultipleSelection(); }},
+        // Scroll view setters reach tables too.
+        {"bounces", [](auto& t) -> decltype(auto) { return t | zelui::bounces(false); },
+         [](const auto& t) { return !t.bounces(); }},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        auto table = ui::TableView::create();
+        EXPECT_EQ(&testCase.apply(*table), table.get());
+        EXPECT_TRUE(testCase.holds(*table));
+    }
 }
 
 TEST(CollectionViewSetters, EachSetterSetsItsPropertyAndReturnsTheCollection) {
@@ -188,45 +172,35 @@ TEST(CollectionViewSetters, EachSetterSetsItsPropertyAndReturnsTheCollection) {
         std::function<ui::CollectionView&(ui::CollectionView&)> apply;
         std::function<bool(const ui::CollectionView&)> holds;
     };
-    const std::vector<Case> cases = {{"layout", [&](auto& c) -> auto& {return c | zelui::layout(grid);
-}
-, [&](const auto& c) { return c.collectionViewLayout() == grid; }
-}
-, {"delegate", [&](auto& c) -> auto& {return c | zelui::delegate(lists);
-}
-, [&](const auto& c) { return c.delegate() == lists; }
-}
-, {"dataSource", [&](auto& c) -> auto& {return c | zelui::dataSource(lists);
-}
-, [&](const auto& c) { return c.dataSource() == lists; }
-}
-, {"allowsSelection", [](auto& c) -> auto& {return c | zelui::allowsSelection(false);
-}
-, [](const auto& c) { return !c.allowsSelection(); }
-}
-, {"allowsMultipleSelection", [](auto& c) -> auto& {return c | zelui::allowsMultipleSelection(true);
-}
-, [](const auto& c) { return c.allowsMultipleSelection(); }
-}
-, {"setVerticalScrollIndicatorVisible",
-   [](auto& c) -> auto& {return c | zelui::setVerticalScrollIndicatorVisible(false);
-}
-, [](const auto& c) { return !c.showsVerticalScrollIndicator() && c.showsHorizontalScrollIndicator(); }
-}
-, {"setsHorizontalScrollIndicatorVisible",
-   [](auto& c) -> auto& {return c | zelui::setsHorizontalScrollIndicatorVisible(false);
-}
-, [](const auto& c) { return !c.showsHorizontalScrollIndicator() && c.showsVerticalScrollIndicator(); }
-}
-,
-}
-;
-for (const auto& testCase : cases) {
-    SCOPED_TRACE(testCase.name);
-    auto collection = flowCollection();
-    EXPECT_EQ(&testCase.apply(*collection), collection.get());
-    EXPECT_TRUE(testCase.holds(*collection));
-}
+    const std::vector<Case> cases = {
+        {"layout", [&](auto& c) -> decltype(auto) { return c | zelui::layout(grid); },
+         [&](const auto& c) { return c.collectionViewLayout() == grid; }},
+        {"delegate", [&](auto& c) -> decltype(auto) { return c | zelui::delegate(lists); },
+         [&](const auto& c) { return c.delegate() == lists; }},
+        {"dataSource", [&](auto& c) -> decltype(auto) { return c | zelui::dataSource(lists); },
+         [&](const auto& c) { return c.dataSource() == lists; }},
+        {"allowsSelection", [](auto& c) -> decltype(auto) { return c | zelui::allowsSelection(false); },
+         [](const auto& c) { return !c.allowsSelection(); }},
+        {"allowsMultipleSelection",
+         [](auto& c) -> decltype(auto) { return c | zelui::allowsMultipleSelection(true); },
+         [](const auto& c) { return c.allowsMultipleSelection(); }},
+        {"setVerticalScrollIndicatorVisible",
+         [](auto& c) -> decltype(auto) { return c | zelui::setVerticalScrollIndicatorVisible(false); },
+         [](const auto& c) {
+             return !c.showsVerticalScrollIndicator() && c.showsHorizontalScrollIndicator();
+         }},
+        {"setsHorizontalScrollIndicatorVisible",
+         [](auto& c) -> decltype(auto) { return c | zelui::setsHorizontalScrollIndicatorVisible(false); },
+         [](const auto& c) {
+             return !c.showsHorizontalScrollIndicator() && c.showsVerticalScrollIndicator();
+         }},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        auto collection = flowCollection();
+        EXPECT_EQ(&testCase.apply(*collection), collection.get());
+        EXPECT_TRUE(testCase.holds(*collection));
+    }
 }
 
 TEST(CollectionViewSetters, FlowLayoutSettersChangeOnlyAFlowLayout) {
@@ -281,70 +255,56 @@ TEST(ScrollViewSetters, EachSetterSetsItsPropertyAndReturnsTheScrollView) {
         std::function<bool(const ui::ScrollView&)> holds;
     };
     const std::vector<Case> cases = {
-        {"contentInset", [](auto& s) -> auto& {return s | zelui::contentInset({4, 8, 12, 16});
-}
-, [](const auto& s) { return s.contentInset() == graphics::EdgeInsets{4, 8, 12, 16}; }
-}
-, {"contentInsetAdjustmentBehavior",
-   [](auto& s) -> auto& {return s | zelui::contentInsetAdjustmentBehavior(
-                                        ui::ContentInsetAdjustmentBehavior::never);
-}
-, [](const auto& s) {
-    return s.contentInsetAdjustmentBehavior() == ui::ContentInsetAdjustmentBehavior::never;
-}
-}
-, {"indicatorStyle", [](auto& s) -> auto& {return s | zelui::indicatorStyle(ui::ScrollIndicatorStyle::white);
-}
-, [](const auto& s) { return s.indicatorStyle() == ui::ScrollIndicatorStyle::white; }
-}
-, {"showsVerticalScrollIndicator",
-   [](auto& s) -> auto& {return s | zelui::showsVerticalScrollIndicator(false);
-}
-, [](const auto& s) { return !s.showsVerticalScrollIndicator(); }
-}
-, {"showsHorizontalScrollIndicator",
-   [](auto& s) -> auto& {return s | zelui::showsHorizontalScrollIndicator(false);
-}
-, [](const auto& s) { return !s.showsHorizontalScrollIndicator(); }
-}
-, {"keyboardDismissMode",
-   [](auto& s) -> auto& {return s | zelui::keyboardDismissMode(ui::KeyboardDismissMode::onDrag);
-}
-, [](const auto& s) { return s.keyboardDismissMode() == ui::KeyboardDismissMode::onDrag; }
-}
-, {"bounces", [](auto& s) -> auto& {return s | zelui::bounces(false);
-}
-, [](const auto& s) { return !s.bounces(); }
-}
-, {"alwaysBounceVertical", [](auto& s) -> auto& {return s | zelui::alwaysBounceVertical(true);
-}
-, [](const auto& s) { return s.alwaysBounceVertical(); }
-}
-, {"alwaysBounceHorizontal", [](auto& s) -> auto& {return s | zelui::alwaysBounceHorizontal(true);
-}
-, [](const auto& s) { return s.alwaysBounceHorizontal(); }
-}
-, {"isPagingEnabled", [](auto& s) -> auto& {return s | zelui::isPagingEnabled(true);
-}
-, [](const auto& s) { return s.isPagingEnabled(); }
-}
-, {"isScrollEnabled", [](auto& s) -> auto& {return s | zelui::isScrollEnabled(false);
-}
-, [](const auto& s) { return !s.isScrollEnabled(); }
-}
-, {"isDirectionalLockEnabled", [](auto& s) -> auto& {return s | zelui::isDirectionalLockEnabled(true);
-}
-, [](const auto& s) { return s.isDirectionalLockEnabled(); }
-}
-,
-}
-;
-for (const auto& testCase : cases) {
-    SCOPED_TRACE(testCase.name);
-    auto view = ui::ScrollView::create();
-    EXPECT_EQ(&testCase.apply(*view), view.get());
-    EXPECT_TRUE(testCase.holds(*view));
-}
+        {"contentInset",
+         [](auto& s) -> decltype(auto) {
+             return s | zelui::contentInset({4, 8, 12, 16});
+         },
+         [](const auto& s) {
+             return s.contentInset() == graphics::EdgeInsets{4, 8, 12, 16};
+         }},
+        {"contentInsetAdjustmentBehavior",
+         [](auto& s) -> decltype(auto) {
+             return s | zelui::contentInsetAdjustmentBehavior(ui::ContentInsetAdjustmentBehavior::never);
+         },
+         [](const auto& s) {
+             return s.contentInsetAdjustmentBehavior() == ui::ContentInsetAdjustmentBehavior::never;
+         }},
+        {"indicatorStyle",
+         [](auto& s) -> decltype(auto) { return s | zelui::indicatorStyle(ui::ScrollIndicatorStyle::white); },
+         [](const auto& s) { return s.indicatorStyle() == ui::ScrollIndicatorStyle::white; }},
+        {"showsVerticalScrollIndicator",
+         [](auto& s) -> decltype(auto) { return s | zelui::showsVerticalScrollIndicator(false); },
+         [](const auto& s) { return !s.showsVerticalScrollIndicator(); }},
+        {"showsHorizontalScrollIndicator",
+         [](auto& s) -> decltype(auto) { return s | zelui::showsHorizontalScrollIndicator(false); },
+         [](const auto& s) { return !s.showsHorizontalScrollIndicator(); }},
+        {"keyboardDismissMode",
+         [](auto& s) -> decltype(auto) {
+             return s | zelui::keyboardDismissMode(ui::KeyboardDismissMode::onDrag);
+         },
+         [](const auto& s) { return s.keyboardDismissMode() == ui::KeyboardDismissMode::onDrag; }},
+        {"bounces", [](auto& s) -> decltype(auto) { return s | zelui::bounces(false); },
+         [](const auto& s) { return !s.bounces(); }},
+        {"alwaysBounceVertical",
+         [](auto& s) -> decltype(auto) { return s | zelui::alwaysBounceVertical(true); },
+         [](const auto& s) { return s.alwaysBounceVertical(); }},
+        {"alwaysBounceHorizontal",
+         [](auto& s) -> decltype(auto) { return s | zelui::alwaysBounceHorizontal(true); },
+         [](const auto& s) { return s.alwaysBounceHorizontal(); }},
+        {"isPagingEnabled", [](auto& s) -> decltype(auto) { return s | zelui::isPagingEnabled(true); },
+         [](const auto& s) { return s.isPagingEnabled(); }},
+        {"isScrollEnabled", [](auto& s) -> decltype(auto) { return s | zelui::isScrollEnabled(false); },
+         [](const auto& s) { return !s.isScrollEnabled(); }},
+        {"isDirectionalLockEnabled",
+         [](auto& s) -> decltype(auto) { return s | zelui::isDirectionalLockEnabled(true); },
+         [](const auto& s) { return s.isDirectionalLockEnabled(); }},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        auto view = ui::ScrollView::create();
+        EXPECT_EQ(&testCase.apply(*view), view.get());
+        EXPECT_TRUE(testCase.holds(*view));
+    }
 }
 
 } // namespace

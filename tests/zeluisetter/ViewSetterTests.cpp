@@ -13,75 +13,55 @@ TEST(CommonSetters, EachSetterSetsItsPropertyAndReturnsTheView) {
         std::function<bool(const ui::View&)> holds;
     };
     const std::vector<Case> cases = {
-        {"contentMode", [](auto& v) -> auto& {return v | zelui::contentMode(ui::ContentMode::scaleAspectFit);
-}
-, [](const auto& v) { return v.contentMode() == ui::ContentMode::scaleAspectFit; }
-} // namespace
-, {"backgroundColor", [](auto& v) -> auto& {return v | zelui::backgroundColor(graphics::Color::green());
-}
-, [](const auto& v) { return v.backgroundColor() == graphics::Color::green(); }
-}
-, {"backgroundColor absent",
-   [](auto& v) -> auto& {return v | zelui::backgroundColor(graphics::Color::green()) |
-                                zelui::backgroundColor(std::nullopt);
-}
-, [](const auto& v) { return !v.backgroundColor(); }
-}
-, {"alpha", [](auto& v) -> auto& {return v | zelui::alpha(0.4);
-}
-, [](const auto& v) { return std::abs(v.alpha() - 0.4) < 1e-6; }
-}
-, {"isHidden", [](auto& v) -> auto& {return v | zelui::isHidden(true);
-}
-, [](const auto& v) { return v.isHidden(); }
-}
-, {"isAccessibilityElement", [](auto& v) -> auto& {return v | zelui::isAccessibilityElement(true);
-}
-, [](const auto& v) { return v.isAccessibilityElement(); }
-}
-, {"accessibilityIdentifier", [](auto& v) -> auto& {return v | zelui::accessibilityIdentifier("card");
-}
-, [](const auto& v) { return v.accessibilityIdentifier() == "card"; }
-}
-, {"accessibilityIdentifier absent",
-   [](auto& v) -> auto& {return v | zelui::accessibilityIdentifier("card") |
-                                zelui::accessibilityIdentifier(std::nullopt);
-}
-, [](const auto& v) { return !v.accessibilityIdentifier(); }
-}
-, {"isUserInteractionEnabled", [](auto& v) -> auto& {return v | zelui::isUserInteractionEnabled(false);
-}
-, [](const auto& v) { return !v.isUserInteractionEnabled(); }
-}
-, {"clipsToBounds", [](auto& v) -> auto& {return v | zelui::clipsToBounds(true);
-}
-, [](const auto& v) { return v.clipsToBounds(); }
-}
-, {"masksToBounds", [](auto& v) -> auto& {return v | zelui::masksToBounds(true);
-}
-, [](const auto& v) { return v.layer()->masksToBounds(); }
-}
-, {"borderColor", [](auto& v) -> auto& {return v | zelui::borderColor(graphics::Color::blue());
-}
-, [](const auto& v) { return v.layer()->borderColor() == graphics::Color::blue(); }
-}
-, {"borderWidth", [](auto& v) -> auto& {return v | zelui::borderWidth(2);
-}
-, [](const auto& v) { return v.layer()->borderWidth() == 2; }
-}
-, {"isOpaque", [](auto& v) -> auto& {return v | zelui::isOpaque(true);
-}
-, [](const auto& v) { return v.isOpaque(); }
-}
-,
-}
-;
-for (const auto& testCase : cases) {
-    SCOPED_TRACE(testCase.name);
-    auto view = ui::View::create({0, 0, 100, 50});
-    EXPECT_EQ(&testCase.apply(*view), view.get());
-    EXPECT_TRUE(testCase.holds(*view));
-}
+        {"contentMode",
+         [](auto& v) -> decltype(auto) { return v | zelui::contentMode(ui::ContentMode::scaleAspectFit); },
+         [](const auto& v) { return v.contentMode() == ui::ContentMode::scaleAspectFit; }} // namespace
+        ,
+        {"backgroundColor",
+         [](auto& v) -> decltype(auto) { return v | zelui::backgroundColor(graphics::Color::green()); },
+         [](const auto& v) { return v.backgroundColor() == graphics::Color::green(); }},
+        {"backgroundColor absent",
+         [](auto& v) -> decltype(auto) {
+             return v | zelui::backgroundColor(graphics::Color::green()) |
+                    zelui::backgroundColor(std::nullopt);
+         },
+         [](const auto& v) { return !v.backgroundColor(); }},
+        {"alpha", [](auto& v) -> decltype(auto) { return v | zelui::alpha(0.4); },
+         [](const auto& v) { return std::abs(v.alpha() - 0.4) < 1e-6; }},
+        {"isHidden", [](auto& v) -> decltype(auto) { return v | zelui::isHidden(true); },
+         [](const auto& v) { return v.isHidden(); }},
+        {"isAccessibilityElement",
+         [](auto& v) -> decltype(auto) { return v | zelui::isAccessibilityElement(true); },
+         [](const auto& v) { return v.isAccessibilityElement(); }},
+        {"accessibilityIdentifier",
+         [](auto& v) -> decltype(auto) { return v | zelui::accessibilityIdentifier("card"); },
+         [](const auto& v) { return v.accessibilityIdentifier() == "card"; }},
+        {"accessibilityIdentifier absent",
+         [](auto& v) -> decltype(auto) {
+             return v | zelui::accessibilityIdentifier("card") | zelui::accessibilityIdentifier(std::nullopt);
+         },
+         [](const auto& v) { return !v.accessibilityIdentifier(); }},
+        {"isUserInteractionEnabled",
+         [](auto& v) -> decltype(auto) { return v | zelui::isUserInteractionEnabled(false); },
+         [](const auto& v) { return !v.isUserInteractionEnabled(); }},
+        {"clipsToBounds", [](auto& v) -> decltype(auto) { return v | zelui::clipsToBounds(true); },
+         [](const auto& v) { return v.clipsToBounds(); }},
+        {"masksToBounds", [](auto& v) -> decltype(auto) { return v | zelui::masksToBounds(true); },
+         [](const auto& v) { return v.layer()->masksToBounds(); }},
+        {"borderColor",
+         [](auto& v) -> decltype(auto) { return v | zelui::borderColor(graphics::Color::blue()); },
+         [](const auto& v) { return v.layer()->borderColor() == graphics::Color::blue(); }},
+        {"borderWidth", [](auto& v) -> decltype(auto) { return v | zelui::borderWidth(2); },
+         [](const auto& v) { return v.layer()->borderWidth() == 2; }},
+        {"isOpaque", [](auto& v) -> decltype(auto) { return v | zelui::isOpaque(true); },
+         [](const auto& v) { return v.isOpaque(); }},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        auto view = ui::View::create({0, 0, 100, 50});
+        EXPECT_EQ(&testCase.apply(*view), view.get());
+        EXPECT_TRUE(testCase.holds(*view));
+    }
 }
 
 TEST(CommonSetters, CornerRadiusTurnsMaskingOnExactlyForAPositiveRadius) {

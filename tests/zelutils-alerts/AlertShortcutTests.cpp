@@ -1,5 +1,5 @@
-#include "platform/foundation/DispatchQueue.h"
-#include "platform/foundation/RunLoop.h"
+#include "platform/foundation/runloop/DispatchQueue.h"
+#include "platform/foundation/runloop/RunLoop.h"
 #include "platform/ui/controller/AlertController.h"
 #include "platform/ui/window/Application.h"
 #include "platform/ui/window/Window.h"

@@ -1,5 +1,5 @@
-#include "platform/foundation/DispatchQueue.h"
-#include "platform/foundation/RunLoop.h"
+#include "platform/foundation/runloop/DispatchQueue.h"
+#include "platform/foundation/runloop/RunLoop.h"
 #include "zelutils/foundation/collections/AsyncWalks.h"
 
 #include <gmock/gmock.h>

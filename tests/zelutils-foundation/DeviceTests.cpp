@@ -1,5 +1,5 @@
 #include "platform/device/SystemSound.h"
-#include "platform/foundation/RunLoop.h"
+#include "platform/foundation/runloop/RunLoop.h"
 #include "testing/TemporaryDirectory.h"
 #include "zelutils/foundation/device/BundleInfo.h"
 #include "zelutils/foundation/device/DeviceModels.h"

@@ -4,8 +4,8 @@
 // window and a root screen, a timer clock and a media clock that move only
 // when the test advances them, and a hidden HUD with its default appearance.
 
-#include "platform/foundation/RunLoop.h"
-#include "platform/foundation/TimerClock.h"
+#include "platform/foundation/runloop/RunLoop.h"
+#include "platform/foundation/runloop/TimerClock.h"
 #include "platform/ui/animation/MediaClock.h"
 #include "platform/ui/controller/ViewController.h"
 #include "platform/ui/window/Application.h"

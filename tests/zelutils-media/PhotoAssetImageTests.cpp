@@ -1,4 +1,4 @@
-#include "platform/foundation/RunLoop.h"
+#include "platform/foundation/runloop/RunLoop.h"
 #include "platform/graphics/ImageRenderer.h"
 #include "platform/media/photos/PhotoLibrary.h"
 #include "testing/TemporaryDirectory.h"

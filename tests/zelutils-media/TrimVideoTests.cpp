@@ -1,6 +1,6 @@
 #include "TestClip.h"
-#include "platform/foundation/FileManager.h"
-#include "platform/foundation/StandardOutput.h"
+#include "platform/foundation/files/FileManager.h"
+#include "platform/foundation/process/StandardOutput.h"
 #include "platform/media/ExportSession.h"
 #include "platform/media/VideoAsset.h"
 #include "testing/TemporaryDirectory.h"

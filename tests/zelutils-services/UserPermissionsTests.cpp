@@ -1,6 +1,6 @@
 #include "platform/device/authorization/AuthorizationPolicy.h"
 #include "platform/device/authorization/AuthorizationQueue.h"
-#include "platform/foundation/RunLoop.h"
+#include "platform/foundation/runloop/RunLoop.h"
 #include "platform/ui/system/Device.h"
 #include "platform/ui/window/Application.h"
 #include "testing/TemporaryDirectory.h"

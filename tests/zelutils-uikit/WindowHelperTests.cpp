@@ -1,4 +1,4 @@
-#include "platform/foundation/RunLoop.h"
+#include "platform/foundation/runloop/RunLoop.h"
 #include "platform/ui/controller/ViewController.h"
 #include "platform/ui/window/Application.h"
 #include "platform/ui/window/Window.h"

@@ -1,6 +1,6 @@
 #include "ScreenPreview.h"
 
-#include "platform/foundation/RunLoop.h"
+#include "platform/foundation/runloop/RunLoop.h"
 #include "platform/ui/animation/MediaClock.h"
 #include "platform/ui/controller/ViewController.h"
 #include "platform/ui/controls/label/Label.h"

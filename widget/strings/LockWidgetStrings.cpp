@@ -1,6 +1,6 @@
 #include "widget/strings/LockWidgetStrings.h"
 
-#include "platform/foundation/TextCase.h"
+#include "platform/foundation/text/TextCase.h"
 
 namespace dewdrop {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/foundation/Bundle.h"
-#include "platform/foundation/StringFormat.h"
+#include "platform/foundation/files/Bundle.h"
+#include "platform/foundation/text/StringFormat.h"
 
 #include <cstdint>
 #include <string>

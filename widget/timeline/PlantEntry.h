@@ -1,8 +1,8 @@
 #pragma once
 
 #include "backend/WidgetPayload.h"
-#include "platform/foundation/Clock.h"
-#include "platform/foundation/Json.h"
+#include "platform/foundation/formats/Json.h"
+#include "platform/foundation/time/Clock.h"
 #include "platform/widgethost/host/TimelineEntryCoding.h"
 
 #include <expected>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "backend/APIManager.h"
-#include "platform/foundation/Calendar.h"
-#include "platform/foundation/Clock.h"
+#include "platform/foundation/time/Calendar.h"
+#include "platform/foundation/time/Clock.h"
 
 #include <functional>
 #include <memory>

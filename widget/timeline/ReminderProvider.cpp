@@ -1,6 +1,6 @@
 #include "widget/timeline/ReminderProvider.h"
 
-#include "platform/foundation/StandardOutput.h"
+#include "platform/foundation/process/StandardOutput.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "zelutils/foundation/IcuOperations.h"
 
-#include "platform/foundation/Fatal.h"
-#include "platform/foundation/Module.h"
+#include "platform/foundation/modules/Module.h"
+#include "platform/foundation/process/Fatal.h"
 #include "zelutils/foundation/date/CurrentLocale.h"
 #include "zelutils/foundation/date/DateComponentsFormatter.h"
 #include "zelutils/foundation/date/DateFormatter.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/foundation/Clock.h"
+#include "platform/foundation/time/Clock.h"
 #include "zelutils/foundation/date/DateComponents.h"
 #include "zelutils/foundation/text/CompareOptions.h"
 #include "zelutils/foundation/text/TextRange.h"

@@ -1,7 +1,7 @@
 #include "zelutils/hud/HUDShortcuts.h"
 
-#include "platform/foundation/DispatchQueue.h"
-#include "platform/foundation/Timer.h"
+#include "platform/foundation/runloop/DispatchQueue.h"
+#include "platform/foundation/runloop/Timer.h"
 #include "platform/ui/window/Application.h"
 #include "platform/ui/window/Window.h"
 #include "zelutils/hud/ProgressHUD.h"

@@ -2,7 +2,7 @@
 // settings and the operations, each of which posts its work to the main queue.
 #include "zelutils/hud/ProgressHUD.h"
 
-#include "platform/foundation/DispatchQueue.h"
+#include "platform/foundation/runloop/DispatchQueue.h"
 #include "platform/graphics/StandardImages.h"
 #include "platform/ui/runtime/SelectorTable.h"
 #include "platform/ui/system/Screen.h"

@@ -1,6 +1,6 @@
 #include "zelutils/services/HapticManager.h"
 
-#include "platform/foundation/StandardOutput.h"
+#include "platform/foundation/process/StandardOutput.h"
 
 namespace zel {
 namespace {

@@ -3,7 +3,7 @@
 #include "platform/device/authorization/CaptureDevice.h"
 #include "platform/device/authorization/ContactStore.h"
 #include "platform/device/authorization/TrackingAuthorization.h"
-#include "platform/foundation/StandardOutput.h"
+#include "platform/foundation/process/StandardOutput.h"
 #include "platform/ui/system/Device.h"
 #include "platform/ui/window/Application.h"
 

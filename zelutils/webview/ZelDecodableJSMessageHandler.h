@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/foundation/Json.h"
-#include "platform/foundation/StandardOutput.h"
+#include "platform/foundation/formats/Json.h"
+#include "platform/foundation/process/StandardOutput.h"
 #include "zelutils/webview/ZelJSMessageHandler.h"
 #include "zelutils/webview/ZelJSMessageName.h"
 

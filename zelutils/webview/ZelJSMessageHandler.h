@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/foundation/PropertyValue.h"
+#include "platform/foundation/formats/PropertyValue.h"
 #include "zelutils/Export.h"
 
 #include <optional>

@@ -1,6 +1,6 @@
 #include "zelutils/webview/ZelWebViewController.h"
 
-#include "platform/foundation/StandardOutput.h"
+#include "platform/foundation/process/StandardOutput.h"
 #include "platform/ui/controller/BarButtonItem.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/runtime/SelectorTable.h"

@@ -1,7 +1,7 @@
 #include "zelutils/webview/ZelWebViewPresenter.h"
 
-#include "platform/foundation/Json.h"
-#include "platform/foundation/StandardOutput.h"
+#include "platform/foundation/formats/Json.h"
+#include "platform/foundation/process/StandardOutput.h"
 #include "platform/ui/window/Application.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/foundation/DispatchQueue.h"
+#include "platform/foundation/runloop/DispatchQueue.h"
 
 namespace device {
 

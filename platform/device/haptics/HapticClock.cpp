@@ -1,6 +1,6 @@
 #include "platform/device/haptics/HapticClock.h"
 
-#include "platform/foundation/DispatchQueue.h"
+#include "platform/foundation/runloop/DispatchQueue.h"
 
 #include <chrono>
 #include <cmath>

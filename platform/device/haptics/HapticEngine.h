@@ -4,7 +4,7 @@
 #include "platform/device/haptics/HapticError.h"
 #include "platform/device/haptics/HapticPatternPlayer.h"
 #include "platform/device/haptics/HapticPlayback.h"
-#include "platform/foundation/DispatchQueue.h"
+#include "platform/foundation/runloop/DispatchQueue.h"
 
 #include <expected>
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/foundation/Export.h"
-#include "platform/foundation/Module.h"
+#include "platform/foundation/modules/Module.h"
 #include "platform/graphics/backend/DrawingBackend.h"
 
 #include <expected>

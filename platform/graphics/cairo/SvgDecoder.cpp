@@ -1,6 +1,6 @@
 #include "platform/graphics/cairo/SvgDecoder.h"
 
-#include "platform/foundation/Module.h"
+#include "platform/foundation/modules/Module.h"
 
 namespace graphics::cairo {
 

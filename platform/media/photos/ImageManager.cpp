@@ -1,6 +1,6 @@
 #include "platform/media/photos/ImageManager.h"
 
-#include "platform/foundation/DispatchQueue.h"
+#include "platform/foundation/runloop/DispatchQueue.h"
 #include "platform/graphics/ImageRenderer.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "platform/net/curl/CurlTransfer.h"
 
-#include "platform/foundation/SecretText.h"
+#include "platform/foundation/text/SecretText.h"
 #include "platform/net/AsciiText.h"
 
 #include <fmt/format.h>

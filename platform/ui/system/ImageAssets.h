@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/foundation/Bundle.h"
 #include "platform/foundation/Export.h"
+#include "platform/foundation/files/Bundle.h"
 #include "platform/graphics/Image.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 // The block-animation entry points of View: they declare an
 // AnimationTransaction, run the caller's changes inside it and schedule the
 // completion on the main queue.
-#include "platform/foundation/DispatchQueue.h"
+#include "platform/foundation/runloop/DispatchQueue.h"
 #include "platform/ui/animation/Transition.h"
 #include "platform/ui/view/AnimationTransaction.h"
 #include "platform/ui/view/View.h"

@@ -1,6 +1,6 @@
 #include "platform/ui/window/Application.h"
 
-#include "platform/foundation/DispatchQueue.h"
+#include "platform/foundation/runloop/DispatchQueue.h"
 #include "platform/ui/window/Window.h"
 #include "platform/ui/window/WindowScene.h"
 

@@ -1,7 +1,7 @@
 #include "platform/widgethost/host/BundleHost.h"
 
-#include "platform/foundation/Bundle.h"
-#include "platform/foundation/RunLoop.h"
+#include "platform/foundation/files/Bundle.h"
+#include "platform/foundation/runloop/RunLoop.h"
 #include "platform/widgethost/host/EntryFile.h"
 #include "platform/widgethost/host/EntryRenderer.h"
 #include "platform/widgethost/host/Iso8601.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/foundation/Export.h"
-#include "platform/foundation/Json.h"
+#include "platform/foundation/formats/Json.h"
 #include "platform/widgethost/host/HostRequest.h"
 #include "platform/widgethost/host/Widget.h"
 

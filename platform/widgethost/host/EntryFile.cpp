@@ -1,7 +1,7 @@
 #include "platform/widgethost/host/EntryFile.h"
 
-#include "platform/foundation/FileSystem.h"
-#include "platform/foundation/JsonNesting.h"
+#include "platform/foundation/files/FileSystem.h"
+#include "platform/foundation/formats/JsonNesting.h"
 
 #include <fmt/format.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/foundation/Clock.h"
 #include "platform/foundation/Export.h"
+#include "platform/foundation/time/Clock.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/foundation/Clock.h"
-#include "platform/foundation/Json.h"
+#include "platform/foundation/formats/Json.h"
+#include "platform/foundation/time/Clock.h"
 
 #include <expected>
 #include <string>

@@ -1,6 +1,6 @@
 #include "platform/widgethost/host/WidgetBundleRunner.h"
 
-#include "platform/foundation/StandardOutput.h"
+#include "platform/foundation/process/StandardOutput.h"
 #include "platform/widgethost/host/BundleHost.h"
 #include "platform/widgethost/host/RequestServer.h"
 

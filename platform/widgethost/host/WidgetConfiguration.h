@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/foundation/Clock.h"
 #include "platform/foundation/Export.h"
-#include "platform/foundation/Json.h"
+#include "platform/foundation/formats/Json.h"
+#include "platform/foundation/time/Clock.h"
 #include "platform/widgethost/host/Timeline.h"
 #include "platform/widgethost/host/TimelineProvider.h"
 #include "platform/widgethost/host/WidgetFamily.h"

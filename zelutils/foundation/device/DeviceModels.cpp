@@ -1,6 +1,6 @@
 #include "zelutils/foundation/device/DeviceModels.h"
 
-#include "platform/foundation/Environment.h"
+#include "platform/foundation/process/Environment.h"
 
 #include <array>
 #include <string_view>

@@ -1,6 +1,6 @@
 #include "zelutils/foundation/date/CurrentLocale.h"
 
-#include "platform/foundation/Environment.h"
+#include "platform/foundation/process/Environment.h"
 
 #include <unicode/locid.h>
 

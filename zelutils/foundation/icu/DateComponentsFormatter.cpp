@@ -1,7 +1,7 @@
 #include "zelutils/foundation/date/DateComponentsFormatter.h"
 
-#include "zelutils/foundation/icu/CalendarDifference.h"
 #include "zelutils/foundation/date/CurrentLocale.h"
+#include "zelutils/foundation/icu/CalendarDifference.h"
 
 #include <cstdlib>
 #include <fmt/format.h>

@@ -1,8 +1,8 @@
 #include "zelutils/foundation/date/ElapsedTime.h"
 
-#include "zelutils/foundation/icu/CalendarDifference.h"
 #include "zelutils/foundation/date/CurrentLocale.h"
 #include "zelutils/foundation/date/DateComponentsFormatter.h"
+#include "zelutils/foundation/icu/CalendarDifference.h"
 #include "zelutils/foundation/icu/IcuDate.h"
 
 #include <unicode/calendar.h>

@@ -1,6 +1,6 @@
 #include "zelutils/foundation/icu/IcuDate.h"
 
-#include "platform/foundation/Calendar.h"
+#include "platform/foundation/time/Calendar.h"
 
 namespace zel::detail {
 

@@ -1,7 +1,7 @@
 #include "zelutils/foundation/media/PhotoAssetImage.h"
 
-#include "platform/foundation/DispatchQueue.h"
-#include "platform/foundation/StandardOutput.h"
+#include "platform/foundation/process/StandardOutput.h"
+#include "platform/foundation/runloop/DispatchQueue.h"
 #include "platform/media/photos/ImageManager.h"
 
 #include <fmt/format.h>

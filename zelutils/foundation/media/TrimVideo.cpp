@@ -1,7 +1,7 @@
 #include "zelutils/foundation/media/TrimVideo.h"
 
-#include "platform/foundation/FileManager.h"
-#include "platform/foundation/StandardOutput.h"
+#include "platform/foundation/files/FileManager.h"
+#include "platform/foundation/process/StandardOutput.h"
 #include "platform/media/ExportSession.h"
 
 #include <algorithm>

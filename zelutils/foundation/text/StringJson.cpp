@@ -1,6 +1,6 @@
 #include "zelutils/foundation/text/StringJson.h"
 
-#include "platform/foundation/StandardOutput.h"
+#include "platform/foundation/process/StandardOutput.h"
 
 namespace zel::detail {
 

@@ -1,6 +1,6 @@
 #include "zelutils/uikit/controls/ListViews.h"
 
-#include "platform/foundation/Fatal.h"
+#include "platform/foundation/process/Fatal.h"
 
 namespace zel {
 

@@ -48,7 +48,8 @@ const ui::Installation textViewSetBoundsInstalled =
     ui::SelectorTable::shared().install<ui::TextView>("setBounds:", textViewSetBounds);
 const ui::Installation modifyClearButtonInstalled =
     ui::SelectorTable::shared().install<ui::TextField>("modifyClearButtonWith:", fieldModifyClearButton);
-const ui::Installation clearInstalled = ui::SelectorTable::shared().install<ui::TextField>("clear:", fieldClear);
+const ui::Installation clearInstalled =
+    ui::SelectorTable::shared().install<ui::TextField>("clear:", fieldClear);
 
 } // namespace
 

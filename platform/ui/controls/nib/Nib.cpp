@@ -1,8 +1,8 @@
 #include "platform/ui/controls/nib/Nib.h"
 
-#include "platform/foundation/FileSystem.h"
-#include "platform/foundation/Json.h"
-#include "platform/foundation/JsonNesting.h"
+#include "platform/foundation/files/FileSystem.h"
+#include "platform/foundation/formats/Json.h"
+#include "platform/foundation/formats/JsonNesting.h"
 #include "platform/ui/controls/nib/ClassRegistry.h"
 #include "platform/ui/view/View.h"
 

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/foundation/Export.h"
+#include "platform/foundation/formats/PropertyValue.h"
+
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <sys/types.h>
+
+namespace foundation {
+
+// The top-level dictionary of a property-list file, parsed again only when the
+// file changed. A file replaced by rename is another inode; one written in
+// place has another size or change time: either is seen at the next read, so
+// a value another program wrote is still seen at once, at the cost of one
+// stat instead of an open, a read and a parse. A file changed in the last
+// seconds is parsed at every read, as its times may not show a change yet.
+class PLATFORM_API DictionaryFileCache {
+public:
+    explicit DictionaryFileCache(std::filesystem::path file);
+
+    // None when there is no file or it cannot be read as a dictionary (as
+    // PropertyList::readDictionary). Safe from any thread.
+    std::shared_ptr<const PropertyDictionary> read() const;
+
+private:
+    struct Identity {
+        dev_t device;
+        ino_t inode;
+        off_t size;
+        timespec modified;
+        timespec changed;
+
+        bool operator==(const Identity& other) const;
+    };
+
+    std::filesystem::path m_file;
+    mutable std::mutex m_mutex;
+    mutable std::optional<Identity> m_identity;
+    mutable std::shared_ptr<const PropertyDictionary> m_values;
+};
+
+} // namespace foundation

@@ -1,0 +1,69 @@
+#include "platform/foundation/modules/Module.h"
+
+#include <dlfcn.h>
+#include <utility>
+
+namespace foundation {
+
+namespace {
+
+std::string lastLoaderError() {
+    const char* message = dlerror();
+    return message ? message : "unknown reason";
+}
+
+} // namespace
+
+std::string ModuleError::description() const {
+    return "cannot load " + library + ": " + reason;
+}
+
+std::expected<Module, ModuleError> Module::open(const std::filesystem::path& path) {
+    // RTLD_LOCAL keeps the engine's own symbols out of the global namespace,
+    // where they could interpose on another module's.
+    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle)
+        return std::unexpected(ModuleError{path.string(), lastLoaderError()});
+    return Module(handle, path);
+}
+
+std::expected<Module, ModuleError> Module::openBeside(const void* anchor, const std::string& fileName) {
+    Dl_info info{};
+    if (dladdr(anchor, &info) == 0 || !info.dli_fname)
+        return std::unexpected(ModuleError{fileName, "the calling library's location is unknown"});
+    // Only a plain file name may be joined: anything else could leave the folder.
+    if (fileName.empty() || fileName.find('/') != std::string::npos || fileName == "." || fileName == "..")
+        return std::unexpected(ModuleError{fileName, "not a plain file name"});
+    auto folder = std::filesystem::path(info.dli_fname).parent_path();
+    return open(folder / fileName);
+}
+
+std::expected<void*, ModuleError> Module::rawSymbol(const std::string& name) const {
+    dlerror();
+    void* address = dlsym(m_handle, name.c_str());
+    if (!address)
+        return std::unexpected(
+            ModuleError{m_path.string(), "no symbol " + name + " (" + lastLoaderError() + ")"});
+    return address;
+}
+
+Module::Module(Module&& other) noexcept
+    : m_handle(std::exchange(other.m_handle, nullptr))
+    , m_path(std::move(other.m_path)) {}
+
+Module& Module::operator=(Module&& other) noexcept {
+    if (this != &other) {
+        if (m_handle)
+            dlclose(m_handle);
+        m_handle = std::exchange(other.m_handle, nullptr);
+        m_path = std::move(other.m_path);
+    }
+    return *this;
+}
+
+Module::~Module() {
+    if (m_handle)
+        dlclose(m_handle);
+}
+
+} // namespace foundation

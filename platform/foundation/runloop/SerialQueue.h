@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/foundation/runloop/DispatchQueue.h"
+
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <thread>
+
+namespace foundation {
+
+// A serial queue with one worker thread of its own. The worker shares only the
+// queue's state, so the queue may be released from inside one of its own items.
+class SerialQueue final : public DispatchQueue {
+public:
+    explicit SerialQueue(std::string label);
+    ~SerialQueue() override;
+
+    void async(Work work) override;
+    void asyncAfter(std::chrono::milliseconds delay, Work work) override;
+
+private:
+    struct State {
+        std::mutex mutex;
+        std::condition_variable wake;
+        std::deque<Work> ready;
+        std::multimap<std::chrono::steady_clock::time_point, Work> delayed;
+        bool stopping = false;
+    };
+    static void run(const std::shared_ptr<State>& state);
+
+    std::shared_ptr<State> m_state;
+    std::thread m_worker;
+};
+
+} // namespace foundation
