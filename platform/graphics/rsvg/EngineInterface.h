@@ -1,10 +1,11 @@
 #pragma once
 
-// The interface between the Cairo backend and its SVG decoder, a module of its
-// own (libgraphics_backend_svg.so, librsvg) that the backend opens beside
+// The interface between the Cairo backend and its SVG decoder, an engine of
+// its own (libgraphics_engine_rsvg.so, librsvg) that the backend opens beside
 // itself on the first vector image: librsvg with its XML and image loaders is
 // the heaviest part of the drawing stack, and most drawing needs none of it.
 
+#include "platform/foundation/modules/Engine.h"
 #include "platform/graphics/backend/DrawingBackend.h"
 
 #include <cairo.h>
@@ -34,12 +35,14 @@ public:
     read(const std::filesystem::path& file) = 0;
 };
 
-using CreateSvgDecoderFunction = SvgDecoder*();
-inline constexpr const char* createSvgDecoderSymbol = "platform_graphics_create_svg_decoder";
-inline constexpr const char* svgModuleFileName = "libgraphics_backend_svg.so";
+// The engine's table, from its entry point graphics_engine_rsvg.
+struct SvgEngineInterface {
+    foundation::EngineTableHeader header;
+    // The process's one decoder, made on the first call and never destroyed.
+    SvgDecoder* (*decoder)();
+};
 
-// The decoder, opened once per process (from any thread); the error names the
-// module and why it cannot be loaded.
-std::expected<SvgDecoder*, std::string> svgDecoder();
+inline constexpr std::uint32_t svgEngineVersion = 1;
+inline const foundation::EngineName svgEngineName{"graphics", "rsvg"};
 
 } // namespace graphics::cairo

@@ -1,14 +1,17 @@
 #pragma once
 
 // The plain C boundary between the foundation library and its ICU calendar
-// module: nothing of ICU and no C++ type crosses it. Instants are milliseconds
-// since 1970 (ICU's own unit); a zone is an IANA identifier, or null for the
-// host's zone, read anew on each call (TZ).
+// engine (libfoundation_engine_icu.so): nothing of ICU and no C++ type but the
+// table's header crosses it. Instants are milliseconds since 1970 (ICU's own
+// unit); a zone is an IANA identifier, or null for the host's zone, read anew
+// on each call (TZ).
+
+#include "platform/foundation/modules/Engine.h"
 
 extern "C" {
 
 struct PlatformCalendarBackend {
-    int version;
+    foundation::EngineTableHeader header;
     // Each returns 0 and sets `result` on success, non-zero when the calendar
     // cannot compute it.
     int (*startOfDay)(const char* zone, double instant, double* result);
@@ -18,9 +21,13 @@ struct PlatformCalendarBackend {
     int (*timeZoneId)(const char* zone, char* buffer, int size);
 };
 
-#define PLATFORM_CALENDAR_BACKEND_VERSION 1
-#define PLATFORM_CALENDAR_BACKEND_SYMBOL "platform_calendar_backend"
-#define PLATFORM_CALENDAR_BACKEND_FILE "libfoundation_calendar_icu.so"
-
-const PlatformCalendarBackend* platform_calendar_backend(void);
+// The module's entry point.
+const PlatformCalendarBackend* foundation_engine_icu(void);
 }
+
+namespace foundation {
+
+inline constexpr std::uint32_t calendarEngineVersion = 2;
+inline const EngineName calendarEngineName{"foundation", "icu"};
+
+} // namespace foundation
