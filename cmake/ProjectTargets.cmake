@@ -42,16 +42,21 @@ function(project_library name)
   set_property(GLOBAL APPEND PROPERTY DEWDROP_INSTALLED_LIBRARIES ${name})
 endfunction()
 
-# project_module(<name> FILE <file name> SOURCES ...) builds a backend module:
-# a shared object that a front library opens at run time from its own folder
-# (lib<file name>.so beside it, in the build tree and installed), so that no
-# program maps the heavy engine behind it before it is needed.
-function(project_module name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "FILE" "SOURCES")
+# project_module(<front target> <front> <implementation> SOURCES ...) builds an
+# engine: a shared object that the front library opens at run time from its
+# own folder (in the build tree and installed), so that no program maps the
+# heavy library behind it before it is needed. The names follow the one scheme
+# of platform/foundation/modules/Engine.h: the target is
+# <front target>_engine_<implementation>, the file
+# lib<front>_engine_<implementation>.so, its entry point
+# <front>_engine_<implementation>.
+function(project_module front_target front implementation)
+  cmake_parse_arguments(PARSE_ARGV 3 arg "" "" "SOURCES")
+  set(name ${front_target}_engine_${implementation})
   add_library(${name} MODULE ${arg_SOURCES})
   set_target_properties(${name} PROPERTIES
     PREFIX "lib"
-    OUTPUT_NAME ${arg_FILE}
+    OUTPUT_NAME ${front}_engine_${implementation}
     LIBRARY_OUTPUT_DIRECTORY ${CMAKE_LIBRARY_OUTPUT_DIRECTORY})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_options(${name} PRIVATE ${DEWDROP_WARNINGS})

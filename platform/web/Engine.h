@@ -1,8 +1,9 @@
 #pragma once
 
-// The interface between the web view (platform_web) and the browser engine's
-// module, which the web view opens on first use. Both sides are built by the
-// same compiler from this header; the module includes nothing else of
+// The interface between the web view (platform_web) and the browser engine,
+// which the web view opens on first use (its table is in
+// platform/web/webkit/EngineInterface.h). Both sides are built by the same
+// compiler from these headers; the engine includes nothing else of
 // platform_web and links none of it.
 
 #include "platform/web/FrameInfo.h"
@@ -96,11 +97,5 @@ public:
 
     virtual std::unique_ptr<Page> createPage(PageClient& client) = 0;
 };
-
-// The module's one entry point: the engine, or the reason it cannot run (no
-// display, for one). Called once, on the main thread.
-using CreateEngineFunction = std::expected<Engine*, std::string>();
-inline constexpr const char* createEngineSymbol = "platform_web_create_engine";
-inline constexpr const char* moduleFileName = "libweb_engine_webkit.so";
 
 } // namespace web::engine

@@ -1,32 +1,33 @@
 #include "platform/web/EngineLoader.h"
 
+#include "platform/web/webkit/EngineInterface.h"
+
 namespace web {
 
 namespace {
 
-std::expected<engine::Engine*, foundation::ModuleError> openEngine() {
-    auto module =
-        foundation::Module::openBeside(reinterpret_cast<const void*>(&sharedEngine), engine::moduleFileName);
-    if (!module)
-        return std::unexpected(module.error());
-    auto create = module->symbol<engine::CreateEngineFunction>(engine::createEngineSymbol);
-    if (!create)
-        return std::unexpected(create.error());
-    auto created = (*create)();
-    // The engine's libraries are never unloaded: GTK and WebKit keep threads,
-    // types and exit handlers that must outlive every caller, also when the
-    // engine could not start.
-    const auto path = module->path().string();
-    std::move(*module).keepForProcess();
-    if (!created)
-        return std::unexpected(foundation::ModuleError{path, created.error()});
-    return *created;
+std::expected<engine::Engine*, foundation::ModuleError> startEngine() {
+    static const foundation::Engine<engine::BrowserEngineInterface> browser(
+        reinterpret_cast<const void*>(&sharedEngine), engine::browserEngineName,
+        engine::browserEngineVersion);
+    auto table = browser.interface();
+    if (!table)
+        return std::unexpected(table.error());
+    auto started = (*table)->start();
+    if (!started) {
+        // The engine's libraries stay mapped all the same: GTK and WebKit keep
+        // threads, types and exit handlers that must outlive every caller.
+        foundation::ModuleError error{browser.name().fileName(), started.error()};
+        foundation::logEngineFailure(error);
+        return std::unexpected(std::move(error));
+    }
+    return *started;
 }
 
 } // namespace
 
 std::expected<engine::Engine*, foundation::ModuleError> sharedEngine() {
-    static const auto engine = openEngine();
+    static const auto engine = startEngine();
     return engine;
 }
 

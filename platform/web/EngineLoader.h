@@ -7,9 +7,10 @@
 
 namespace web {
 
-// The browser engine of the process: its module opened beside this library
-// and started the first time it is asked for, on the main thread. The answer
-// (the engine, or why there is none) is kept for the life of the process.
+// The browser engine of the process: opened beside this library
+// (foundation::Engine) and started the first time it is asked for, on the
+// main thread. The answer (the engine, or why there is none, logged once) is
+// kept for the life of the process.
 std::expected<engine::Engine*, foundation::ModuleError> sharedEngine();
 
 } // namespace web

@@ -38,14 +38,8 @@ void WebView::startPage() {
     addSubview(m_scrollView);
 
     auto engine = sharedEngine();
-    if (!engine) {
-        static const bool reported = [&] {
-            std::fprintf(stderr, "web view: no browser engine: %s\n", engine.error().description().c_str());
-            return true;
-        }();
-        (void)reported;
+    if (!engine)
         return;
-    }
     m_page = (*engine)->createPage(*this);
     m_page->setMaximumScriptMessageBodySize(m_configuration.scriptMessageLimits.maximumBodySize);
     m_configuration.userContentController->attach(*m_page);

@@ -12,13 +12,13 @@ namespace {
 
 // The drawing stack and the backend module that holds it; the vector image
 // decoder is a module of its own, loaded by the first vector image.
-const char* const drawingLibraries[] = {"libcairo", "libpango", "libharfbuzz", "libgraphics_backend_cairo"};
-const char* const vectorLibraries[] = {"librsvg", "libgraphics_backend_svg"};
+const char* const drawingLibraries[] = {"libcairo", "libpango", "libharfbuzz", "libgraphics_engine_cairo"};
+const char* const vectorLibraries[] = {"librsvg", "libgraphics_engine_rsvg"};
 // ICU with the two modules that open it: the widget's commands need none of
 // it (the device's calendar is the C library's, text case is GLib's), although
 // the program loads ZelUtils.
-const char* const icuLibraries[] = {"libicuuc", "libicui18n", "libfoundation_calendar_icu",
-                                    "libzelutils_icu"};
+const char* const icuLibraries[] = {"libicuuc", "libicui18n", "libfoundation_engine_icu",
+                                    "libzelutils_engine_icu"};
 
 void expectNoIcu(const std::string& maps) {
     for (const char* library : icuLibraries)

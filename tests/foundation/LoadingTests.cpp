@@ -14,8 +14,7 @@ bool isMapped(const std::string& maps, const char* library) {
     return maps.find(library) != std::string::npos;
 }
 
-const char* const calendarLibraries[] = {"libicuuc", "libicui18n", "libicudata",
-                                         "libfoundation_calendar_icu"};
+const char* const calendarLibraries[] = {"libicuuc", "libicui18n", "libicudata", "libfoundation_engine_icu"};
 
 // The device's calendar computes with the C library alone; ICU is mapped only
 // once a calendar in a fixed zone calculates. One test, in this order, since

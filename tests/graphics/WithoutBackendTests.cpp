@@ -1,5 +1,6 @@
 // Runs with a copy of the graphics library in a folder of its own, where no
 // drawing backend lies beside it.
+#include "platform/foundation/logging/Log.h"
 #include "platform/graphics/Font.h"
 #include "platform/graphics/Image.h"
 #include "platform/graphics/ImageContext.h"
@@ -14,12 +15,12 @@
 using namespace graphics;
 
 TEST(WithoutBackend, EveryOperationFailsCleanlyAndTheReasonIsToldOnce) {
-    testing::internal::CaptureStderr();
+    foundation::LogCapture log;
     const std::vector<std::uint8_t> notPNG{1, 2, 3};
     auto decoded = Image::fromPNGData(notPNG);
     ASSERT_FALSE(decoded);
     EXPECT_NE(decoded.error().find("no drawing backend"), std::string::npos) << decoded.error();
-    EXPECT_NE(decoded.error().find("libgraphics_backend_cairo.so"), std::string::npos) << decoded.error();
+    EXPECT_NE(decoded.error().find("libgraphics_engine_cairo.so"), std::string::npos) << decoded.error();
     EXPECT_FALSE(Image::readPNG("missing.png"));
     EXPECT_FALSE(Image::fromSVGData(R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"/>)"));
     EXPECT_FALSE(Image::systemNamed("checkmark"));
@@ -45,8 +46,9 @@ TEST(WithoutBackend, EveryOperationFailsCleanlyAndTheReasonIsToldOnce) {
     EXPECT_EQ(layout.lineCount(), 0);
     EXPECT_FALSE(Path::rect({0, 0, 4, 4}).contains({1, 1}));
 
-    const std::string told = testing::internal::GetCapturedStderr();
-    const auto first = told.find("graphics: no drawing backend");
-    ASSERT_NE(first, std::string::npos) << told;
-    EXPECT_EQ(told.find("graphics: no drawing backend", first + 1), std::string::npos) << told;
+    const auto entries = log.entries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].type, foundation::LogType::error);
+    EXPECT_NE(entries[0].message.find("libgraphics_engine_cairo.so"), std::string::npos)
+        << entries[0].message;
 }

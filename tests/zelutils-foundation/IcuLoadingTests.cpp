@@ -9,7 +9,7 @@ namespace {
 // ICU and the library's module around it: a program that links ZelUtils maps
 // them only once it asks for a text or date operation that needs them. The
 // test runs in its own process, so nothing before it has asked.
-const char* const icuLibraries[] = {"libicuuc", "libicui18n", "libzelutils_icu"};
+const char* const icuLibraries[] = {"libicuuc", "libicui18n", "libzelutils_engine_icu"};
 
 TEST(ZelUtilsIcuLoading, IcuIsMappedOnlyByTheFirstOperationThatNeedsIt) {
     const auto before = testing_support::mappedFiles();

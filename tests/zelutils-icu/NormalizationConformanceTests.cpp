@@ -3,8 +3,8 @@
 // between other text, through ICU's rules throughout and through the ASCII
 // shortcut alike.
 #include "UnicodeTestFiles.h"
+#include "zelutils/foundation/icu/Operations.h"
 #include "zelutils/foundation/icu/SegmentedOperations.h"
-#include "zelutils/foundation/text/StringCompare.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +49,7 @@ TEST_P(NormalizationConformance, EquivalentTextsCompareTheSameAndFindEachOther) 
             for (const auto& text : group) {
                 for (const auto& search : group) {
                     SCOPED_TRACE(testing::PrintToString(text) + " / " + testing::PrintToString(search));
-                    ASSERT_EQ(zel::compare(text, search), zel::ComparisonResult::same);
+                    ASSERT_EQ(zel::engine::compare(text, search), zel::ComparisonResult::same);
                     for (const auto options : {CompareOptions::none, CompareOptions::caseInsensitive}) {
                         ASSERT_EQ(zel::detail::ranges(text, search, options, std::nullopt, GetParam()),
                                   whole(0, text.size()));

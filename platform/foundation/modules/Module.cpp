@@ -1,5 +1,7 @@
 #include "platform/foundation/modules/Module.h"
 
+#include "platform/foundation/modules/SharedObjectFile.h"
+
 #include <dlfcn.h>
 #include <utility>
 
@@ -32,10 +34,13 @@ std::expected<Module, ModuleError> Module::openBeside(const void* anchor, const 
     if (dladdr(anchor, &info) == 0 || !info.dli_fname)
         return std::unexpected(ModuleError{fileName, "the calling library's location is unknown"});
     // Only a plain file name may be joined: anything else could leave the folder.
-    if (fileName.empty() || fileName.find('/') != std::string::npos || fileName == "." || fileName == "..")
+    if (fileName.empty() || fileName == "." || fileName.find('/') != std::string::npos ||
+        fileName.find("..") != std::string::npos)
         return std::unexpected(ModuleError{fileName, "not a plain file name"});
-    auto folder = std::filesystem::path(info.dli_fname).parent_path();
-    return open(folder / fileName);
+    const auto path = std::filesystem::path(info.dli_fname).parent_path() / fileName;
+    if (auto checked = checkSharedObjectFile(path); !checked)
+        return std::unexpected(ModuleError{path.string(), checked.error()});
+    return open(path);
 }
 
 std::expected<void*, ModuleError> Module::rawSymbol(const std::string& name) const {

@@ -18,13 +18,13 @@ struct PLATFORM_API ModuleError {
     bool operator==(const ModuleError&) const = default;
 };
 
-// A shared object opened at run time. Heavy engines (the browser, the media
-// libraries) live in backend modules that a front library opens the first
-// time a caller needs them, so a process that never uses them never maps them.
+// A shared object opened at run time. Heavy engines go through Engine
+// (Engine.h), which opens their modules with this once per process and checks
+// their interface tables.
 //
-//     static const auto engine = Module::openBeside(&someFunctionOfThisLibrary, "libweb_engine_webkit.so");
-//     if (!engine) return std::unexpected(engine.error());
-//     auto create = engine->symbol<Backend*()>("platform_web_create_backend");
+//     auto module = Module::openBeside(&someFunctionOfThisLibrary, "libfoundation_engine_icu.so");
+//     if (!module) return std::unexpected(module.error());
+//     auto entry = module->symbol<const Table*()>("foundation_engine_icu");
 //
 // Closing the module (destroying the last owner) unmaps it; nothing taken from
 // it may be used afterwards.
@@ -37,7 +37,9 @@ public:
     // Opens `fileName` from the folder of the shared object that holds
     // `anchor` (an address inside the calling library), so a front library
     // finds its backend beside itself in the build tree and when installed,
-    // whatever the current directory or LD_LIBRARY_PATH.
+    // whatever the current directory or LD_LIBRARY_PATH. The name may hold no
+    // slash and no "..", and the file is checked to be a complete shared
+    // object before the loader maps it (see checkSharedObjectFile).
     static std::expected<Module, ModuleError> openBeside(const void* anchor, const std::string& fileName);
 
     // The address of an exported symbol, typed as the caller declares it.

@@ -1,8 +1,7 @@
 #include "platform/foundation/time/Calendar.h"
 
-#include "platform/foundation/modules/Module.h"
 #include "platform/foundation/time/LocalTimeCalendar.h"
-#include "platform/foundation/time/icu/CalendarInterface.h"
+#include "platform/foundation/time/icu/EngineInterface.h"
 
 #include <vector>
 
@@ -10,30 +9,15 @@ namespace foundation {
 
 namespace {
 
-// ICU's calendar lives in a module beside this library, opened by the first
+// ICU's calendar lives in an engine beside this library, opened by the first
 // calculation in a fixed zone (or the first look-up of a zone's name): ICU is
 // among the heaviest libraries to map and relocate, and the device's own zone
-// needs only the C library.
-// None when the module is missing or of another interface version.
-const PlatformCalendarBackend* loadCalendarEngine() {
-    static const int anchor = 0;
-    auto module = Module::openBeside(&anchor, PLATFORM_CALENDAR_BACKEND_FILE);
-    if (!module)
-        return nullptr;
-    auto entry = module->symbol<const PlatformCalendarBackend*()>(PLATFORM_CALENDAR_BACKEND_SYMBOL);
-    if (!entry)
-        return nullptr;
-    const PlatformCalendarBackend* backend = (*entry)();
-    if (!backend || backend->version != PLATFORM_CALENDAR_BACKEND_VERSION)
-        return nullptr;
-    // Calendars on any thread, even while the process ends, may still call into it.
-    std::move(*module).keepForProcess();
-    return backend;
-}
-
+// needs only the C library. None when the engine cannot be used (the reason
+// is logged once).
 const PlatformCalendarBackend* calendarEngine() {
-    static const PlatformCalendarBackend* const engine = loadCalendarEngine();
-    return engine;
+    static const int anchor = 0;
+    static const Engine<PlatformCalendarBackend> engine(&anchor, calendarEngineName, calendarEngineVersion);
+    return engine.interface().value_or(nullptr);
 }
 
 const char* zoneArgument(const std::optional<std::string>& fixed) {

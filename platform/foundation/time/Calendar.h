@@ -13,11 +13,12 @@ namespace foundation {
 // operation, so a change of zone takes effect without a new calendar, and it
 // computes with the C library's local time, so it maps no ICU. A calendar in a
 // fixed zone, and the name of any calendar's zone, come from ICU in a module
-// installed beside this library and opened by the first such calculation. Both
-// give the same answers, skipped and repeated local times included. Should the
-// module be missing, or the C library fail to represent a time, `startOfDay`
-// answers its argument, `addingDays` none and `timeZoneId` the fixed zone (or
-// an empty text).
+// engine installed beside this library (libfoundation_engine_icu.so) and opened
+// by the first such calculation. Both give the same answers, skipped and
+// repeated local times included. Should the engine be missing or refused (the
+// process logs why, once; see foundation::Engine), or the C library fail to
+// represent a time, `startOfDay` answers its argument, `addingDays` none and
+// `timeZoneId` the fixed zone (or an empty text).
 class PLATFORM_API Calendar {
 public:
     static Calendar autoupdatingCurrent();

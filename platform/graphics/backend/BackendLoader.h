@@ -8,9 +8,9 @@
 
 namespace graphics::backend {
 
-// The drawing backend of the process: its module opened beside this library
+// The drawing backend of the process: its engine opened beside this library
 // the first time anything asks, once per process and from any thread. When it
-// cannot be loaded, the reason is written once to standard error and every
+// cannot be used, the process logs why once (foundation::Engine) and every
 // later call gets the same answer.
 PLATFORM_API std::expected<DrawingBackend*, foundation::ModuleError> loadBackend();
 

@@ -1,9 +1,10 @@
 #pragma once
 
 // The interface between the graphics front library and its drawing backend
-// module (Cairo, Pango and librsvg), which the front opens beside itself the
-// first time anything is drawn, measured or decoded. Both sides are built by
-// the same compiler from these headers.
+// (Cairo, Pango and librsvg), an engine the front opens beside itself the
+// first time anything is drawn, measured or decoded (its table is in
+// platform/graphics/cairo/EngineInterface.h). Both sides are built by the same
+// compiler from these headers.
 
 #include "platform/graphics/Font.h"
 #include "platform/graphics/backend/Canvas.h"
@@ -72,10 +73,5 @@ public:
     virtual std::unique_ptr<LaidOutText> layOut(const AttributedString& text,
                                                 const TextContainer& container) = 0;
 };
-
-// The module's one entry point. Called once per process.
-using CreateBackendFunction = DrawingBackend*();
-inline constexpr const char* createBackendSymbol = "platform_graphics_create_backend";
-inline constexpr const char* moduleFileName = "libgraphics_backend_cairo.so";
 
 } // namespace graphics::backend

@@ -4,6 +4,7 @@
 #include "platform/graphics/cairo/CairoConversions.h"
 #include "platform/graphics/cairo/CairoGroup.h"
 #include "platform/graphics/cairo/CairoRecording.h"
+#include "platform/graphics/cairo/EngineInterface.h"
 #include "platform/graphics/cairo/FontDescriptions.h"
 #include "platform/graphics/cairo/PangoLaidOutText.h"
 #include "platform/graphics/cairo/PlainTextMeasure.h"
@@ -133,10 +134,20 @@ std::unique_ptr<backend::LaidOutText> CairoBackend::layOut(const AttributedStrin
 
 } // namespace graphics::cairo
 
-// The module's entry point: one backend for the process, never destroyed
-// (objects it made may be released during exit).
-extern "C" __attribute__((visibility("default"))) graphics::backend::DrawingBackend*
-platform_graphics_create_backend() {
+namespace {
+
+graphics::backend::DrawingBackend* processBackend() {
     static auto* backend = new graphics::cairo::CairoBackend();
     return backend;
+}
+
+const graphics::backend::DrawingEngineInterface table{
+    {graphics::backend::drawingEngineVersion, sizeof(graphics::backend::DrawingEngineInterface)},
+    processBackend};
+
+} // namespace
+
+extern "C" __attribute__((visibility("default"))) const graphics::backend::DrawingEngineInterface*
+graphics_engine_cairo() {
+    return &table;
 }

@@ -1,29 +1,14 @@
 #include "platform/graphics/cairo/SvgDecoder.h"
 
-#include "platform/foundation/modules/Module.h"
-
 namespace graphics::cairo {
 
-namespace {
-
-std::expected<SvgDecoder*, std::string> openDecoder() {
-    auto module =
-        foundation::Module::openBeside(reinterpret_cast<const void*>(&svgDecoder), svgModuleFileName);
-    if (!module)
-        return std::unexpected(module.error().description());
-    auto create = module->symbol<CreateSvgDecoderFunction>(createSvgDecoderSymbol);
-    if (!create)
-        return std::unexpected(create.error().description());
-    // Parsed documents may outlive every static; the module stays mapped.
-    std::move(*module).keepForProcess();
-    return (*create)();
-}
-
-} // namespace
-
 std::expected<SvgDecoder*, std::string> svgDecoder() {
-    static const auto decoder = openDecoder();
-    return decoder;
+    static const foundation::Engine<SvgEngineInterface> engine(reinterpret_cast<const void*>(&svgDecoder),
+                                                               svgEngineName, svgEngineVersion);
+    auto table = engine.interface();
+    if (!table)
+        return std::unexpected(table.error().description());
+    return (*table)->decoder();
 }
 
 } // namespace graphics::cairo

@@ -1,45 +1,15 @@
 #pragma once
 
-// The interface between the Cairo backend and its SVG decoder, a module of its
-// own (libgraphics_backend_svg.so, librsvg) that the backend opens beside
-// itself on the first vector image: librsvg with its XML and image loaders is
-// the heaviest part of the drawing stack, and most drawing needs none of it.
+#include "platform/graphics/rsvg/EngineInterface.h"
 
-#include "platform/graphics/backend/DrawingBackend.h"
-
-#include <cairo.h>
+#include <expected>
+#include <string>
 
 namespace graphics::cairo {
 
-// A parsed document, drawn into a Cairo context: the backend hands over the
-// context of its own canvas, so nothing of the backend's types crosses into
-// the decoder's module.
-class SvgDocument {
-public:
-    virtual ~SvgDocument() = default;
-
-    // The document's own size in pixels, when it states one.
-    virtual std::optional<Size> intrinsicSize() const = 0;
-    // Draws the document fitted into the viewport, in the context's user space.
-    virtual std::expected<void, std::string> render(cairo_t* context, const Rect& viewport) const = 0;
-};
-
-class SvgDecoder {
-public:
-    virtual ~SvgDecoder() = default;
-
-    virtual std::expected<std::shared_ptr<SvgDocument>, std::string> parse(std::string_view document) = 0;
-    // Relative references are resolved from the file's folder.
-    virtual std::expected<std::shared_ptr<SvgDocument>, std::string>
-    read(const std::filesystem::path& file) = 0;
-};
-
-using CreateSvgDecoderFunction = SvgDecoder*();
-inline constexpr const char* createSvgDecoderSymbol = "platform_graphics_create_svg_decoder";
-inline constexpr const char* svgModuleFileName = "libgraphics_backend_svg.so";
-
-// The decoder, opened once per process (from any thread); the error names the
-// module and why it cannot be loaded.
+// The SVG decoder, its engine opened beside the backend the first time a
+// vector image is decoded (once per process, from any thread); the error
+// names the engine and why it cannot be used.
 std::expected<SvgDecoder*, std::string> svgDecoder();
 
 } // namespace graphics::cairo

@@ -1,7 +1,7 @@
 // The media engine: probing and stream-copy export with FFmpeg. The only code
 // of the project that includes FFmpeg's headers; loaded on first use.
 
-#include "platform/media/ffmpeg/BackendInterface.h"
+#include "platform/media/ffmpeg/EngineInterface.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -302,11 +302,12 @@ int exportFile(const PlatformMediaExportRequest* request, PlatformMediaMessage* 
     return StreamCopy(*request, message).run();
 }
 
-const PlatformMediaBackend backend{PLATFORM_MEDIA_BACKEND_VERSION, probe, exportFile};
+const PlatformMediaBackend backend{
+    {media::mediaEngineVersion, sizeof(PlatformMediaBackend)}, probe, exportFile};
 
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) const PlatformMediaBackend* platform_media_backend(void) {
+extern "C" __attribute__((visibility("default"))) const PlatformMediaBackend* media_engine_ffmpeg(void) {
     // Failures reach the caller as messages; the engine's own chatter would only clutter stderr.
     av_log_set_level(AV_LOG_QUIET);
     return &backend;

@@ -1,4 +1,4 @@
-#include "platform/web/Engine.h"
+#include "platform/web/webkit/EngineInterface.h"
 #include "platform/web/webkit/WebKitPage.h"
 
 #include <gtk/gtk.h>
@@ -33,16 +33,22 @@ public:
     }
 };
 
+// GTK is started once, on the main thread, with the process's display; the
+// engine then lives as long as the process (the module is never closed).
+std::expected<Engine*, std::string> start() {
+    if (!gtk_init_check(nullptr, nullptr))
+        return std::unexpected(std::string("GTK cannot open a display (is DISPLAY set?)"));
+    static WebKitEngine engine;
+    return &engine;
+}
+
+const BrowserEngineInterface table{{browserEngineVersion, sizeof(BrowserEngineInterface)}, start};
+
 } // namespace
 
 } // namespace web::engine
 
-// GTK is started once, on the main thread, with the process's display; the
-// engine then lives as long as the process (the module is never closed).
-extern "C" __attribute__((visibility("default"))) std::expected<web::engine::Engine*, std::string>
-platform_web_create_engine() {
-    if (!gtk_init_check(nullptr, nullptr))
-        return std::unexpected(std::string("GTK cannot open a display (is DISPLAY set?)"));
-    static web::engine::WebKitEngine engine;
-    return &engine;
+extern "C" __attribute__((visibility("default"))) const web::engine::BrowserEngineInterface*
+web_engine_webkit() {
+    return &web::engine::table;
 }

@@ -6,6 +6,10 @@
 
 namespace zel {
 
+// These operations run in the library's ICU engine (libzelutils_engine_icu.so,
+// beside the library). Without it (the process logs why, once): both
+// identifiers are empty texts.
+
 // The user's locale for formats, read from the POSIX variables (LC_ALL,
 // LC_TIME, LANG) at the call, as an ICU identifier ("de_AT"); "en_US_POSIX"
 // for the C locale or none.

@@ -10,6 +10,10 @@
 
 namespace zel {
 
+// These operations run in the library's ICU engine (libzelutils_engine_icu.so,
+// beside the library). Without it (the process logs why, once): both string
+// functions answer none.
+
 // Tells a duration in calendar units, on ICU's measure formats.
 //
 //     auto timer = DateComponentsFormatter::create();

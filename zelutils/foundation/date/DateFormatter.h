@@ -9,6 +9,10 @@
 
 namespace zel {
 
+// These operations run in the library's ICU engine (libzelutils_engine_icu.so,
+// beside the library). Without it (the process logs why, once): setTimeZone
+// refuses every zone, string answers an empty text and date none.
+
 // Writes and reads dates with a Unicode (UTS #35) pattern, on ICU.
 //
 //     auto formatter = DateFormatter::create();

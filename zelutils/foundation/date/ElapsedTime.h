@@ -8,6 +8,10 @@
 
 namespace zel {
 
+// These operations run in the library's ICU engine (libzelutils_engine_icu.so,
+// beside the library). Without it (the process logs why, once): getElapsedTime
+// answers none.
+
 // How long ago `date` lies, in one abbreviated unit: the largest of year,
 // month, week, day, hour and minute that counts at least 1 ("1 yr", "2 wks",
 // "1 hr"), in the user's language. Less than a minute ago and future dates

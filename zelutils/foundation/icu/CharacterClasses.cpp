@@ -1,12 +1,11 @@
-#include "zelutils/foundation/text/CharacterClasses.h"
-
+#include "zelutils/foundation/icu/Operations.h"
 #include "zelutils/foundation/icu/UnicodeText.h"
 
 #include <algorithm>
 #include <unicode/regex.h>
 #include <unicode/uchar.h>
 
-namespace zel {
+namespace zel::engine {
 namespace {
 
 template <typename Predicate> bool everyCodePoint(const std::string& text, Predicate predicate) {
@@ -58,4 +57,4 @@ bool containsSpecialCharacter(const std::string& text) {
     return U_SUCCESS(status) && matches;
 }
 
-} // namespace zel
+} // namespace zel::engine

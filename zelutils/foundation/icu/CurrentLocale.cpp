@@ -1,10 +1,9 @@
-#include "zelutils/foundation/date/CurrentLocale.h"
-
 #include "platform/foundation/process/Environment.h"
+#include "zelutils/foundation/icu/Operations.h"
 
 #include <unicode/locid.h>
 
-namespace zel {
+namespace zel::engine {
 
 std::string currentLocaleIdentifier() {
     for (const char* name : {"LC_ALL", "LC_TIME", "LANG"}) {
@@ -25,4 +24,4 @@ std::string languageOnlyLocaleIdentifier() {
     return language.empty() || language == "und" ? "en" : language;
 }
 
-} // namespace zel
+} // namespace zel::engine

@@ -1,7 +1,7 @@
 #include "zelutils/foundation/date/DateComponentsFormatter.h"
 
-#include "zelutils/foundation/date/CurrentLocale.h"
 #include "zelutils/foundation/icu/CalendarDifference.h"
+#include "zelutils/foundation/icu/Operations.h"
 
 #include <cstdlib>
 #include <fmt/format.h>
@@ -11,7 +11,7 @@
 #include <unicode/measure.h>
 #include <vector>
 
-namespace zel {
+namespace zel::engine {
 namespace {
 
 struct Field {
@@ -78,11 +78,16 @@ std::optional<std::string> measured(const std::vector<Field>& fields, UMeasureFo
 
 } // namespace
 
-std::optional<std::string> DateComponentsFormatter::string(const DateComponents& components) const {
-    const bool pad = m_zeroFormattingBehavior == ZeroFormattingBehavior::pad;
+std::optional<std::string> formatComponents(const DateComponentsFormatter& formatter,
+                                            const DateComponents& components) {
+    using UnitsStyle = DateComponentsFormatter::UnitsStyle;
+    const auto allowedUnits = formatter.allowedUnits();
+    const auto unitsStyle = formatter.unitsStyle();
+    const bool pad =
+        formatter.zeroFormattingBehavior() == DateComponentsFormatter::ZeroFormattingBehavior::pad;
     std::vector<Field> candidates;
     for (const auto unit : allCalendarUnits)
-        if ((m_allowedUnits.empty() || m_allowedUnits.contains(unit)) && components.value(unit))
+        if ((allowedUnits.empty() || allowedUnits.contains(unit)) && components.value(unit))
             candidates.push_back({unit, *components.value(unit)});
     if (candidates.empty())
         return std::nullopt;
@@ -90,35 +95,36 @@ std::optional<std::string> DateComponentsFormatter::string(const DateComponents&
     std::vector<Field> shown;
     for (const auto& field : candidates) {
         const bool leading = shown.empty();
-        if (field.value != 0 || pad || (m_unitsStyle == UnitsStyle::positional && !leading))
+        if (field.value != 0 || pad || (unitsStyle == UnitsStyle::positional && !leading))
             shown.push_back(field);
     }
     // Nothing but zeros: tell it in the smallest unit.
     if (shown.empty())
         shown.push_back(candidates.back());
-    if (m_maximumUnitCount > 0 && shown.size() > std::size_t(m_maximumUnitCount))
-        shown.resize(std::size_t(m_maximumUnitCount));
+    if (const int maximum = formatter.maximumUnitCount(); maximum > 0 && shown.size() > std::size_t(maximum))
+        shown.resize(std::size_t(maximum));
 
-    if (m_unitsStyle == UnitsStyle::positional)
+    if (unitsStyle == UnitsStyle::positional)
         return positional(shown, pad);
-    const std::string locale = m_locale.value_or(currentLocaleIdentifier());
-    return measured(shown, m_unitsStyle == UnitsStyle::full ? UMEASFMT_WIDTH_WIDE : UMEASFMT_WIDTH_SHORT,
+    const std::string locale = formatter.locale().value_or(currentLocaleIdentifier());
+    return measured(shown, unitsStyle == UnitsStyle::full ? UMEASFMT_WIDTH_WIDE : UMEASFMT_WIDTH_SHORT,
                     locale);
 }
 
-std::optional<std::string> DateComponentsFormatter::string(std::chrono::seconds interval) const {
+std::optional<std::string> formatInterval(const DateComponentsFormatter& formatter,
+                                          std::chrono::seconds interval) {
     constexpr UDate referenceDate = 978307200000.0; // 2001-01-01 00:00:00 GMT
     UErrorCode status = U_ZERO_ERROR;
     icu::GregorianCalendar calendar(icu::TimeZone::getGMT()->clone(), status);
     calendar.setTime(referenceDate, status);
     if (U_FAILURE(status))
         return std::nullopt;
-    const CalendarUnits units = m_allowedUnits.empty()
+    const CalendarUnits units = formatter.allowedUnits().empty()
                                     ? CalendarUnit::year | CalendarUnit::month | CalendarUnit::day |
                                           CalendarUnit::hour | CalendarUnit::minute | CalendarUnit::second
-                                    : m_allowedUnits;
+                                    : formatter.allowedUnits();
     const UDate end = referenceDate + double(interval.count()) * 1000.0;
-    return string(detail::componentsUntil(calendar, end, units));
+    return formatComponents(formatter, detail::componentsUntil(calendar, end, units));
 }
 
-} // namespace zel
+} // namespace zel::engine

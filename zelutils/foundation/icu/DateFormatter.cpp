@@ -1,11 +1,11 @@
 #include "zelutils/foundation/date/DateFormatter.h"
 
-#include "zelutils/foundation/date/CurrentLocale.h"
 #include "zelutils/foundation/icu/IcuDate.h"
+#include "zelutils/foundation/icu/Operations.h"
 
 #include <unicode/smpdtfmt.h>
 
-namespace zel {
+namespace zel::engine {
 namespace {
 
 std::unique_ptr<icu::SimpleDateFormat> makeFormat(const DateFormatter& formatter) {
@@ -23,18 +23,15 @@ std::unique_ptr<icu::SimpleDateFormat> makeFormat(const DateFormatter& formatter
 
 } // namespace
 
-bool DateFormatter::setTimeZone(const std::string& identifier) {
+bool isKnownTimeZone(const std::string& identifier) {
     std::unique_ptr<icu::TimeZone> zone(
         icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(identifier)));
-    if (*zone == icu::TimeZone::getUnknown())
-        return false;
-    m_timeZone = identifier;
-    return true;
+    return *zone != icu::TimeZone::getUnknown();
 }
 
-std::string DateFormatter::string(foundation::Date date) const {
+std::string formatDate(const DateFormatter& formatter, foundation::Date date) {
     std::string text;
-    if (const auto format = makeFormat(*this)) {
+    if (const auto format = makeFormat(formatter)) {
         icu::UnicodeString formatted;
         format->format(detail::toIcu(date), formatted);
         formatted.toUTF8String(text);
@@ -42,8 +39,8 @@ std::string DateFormatter::string(foundation::Date date) const {
     return text;
 }
 
-std::optional<foundation::Date> DateFormatter::date(const std::string& text) const {
-    const auto format = makeFormat(*this);
+std::optional<foundation::Date> parseDate(const DateFormatter& formatter, const std::string& text) {
+    const auto format = makeFormat(formatter);
     if (!format)
         return std::nullopt;
     const icu::UnicodeString input = icu::UnicodeString::fromUTF8(text);
@@ -54,4 +51,4 @@ std::optional<foundation::Date> DateFormatter::date(const std::string& text) con
     return detail::fromIcu(parsed);
 }
 
-} // namespace zel
+} // namespace zel::engine

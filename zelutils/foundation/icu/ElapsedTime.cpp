@@ -1,19 +1,17 @@
-#include "zelutils/foundation/date/ElapsedTime.h"
-
-#include "zelutils/foundation/date/CurrentLocale.h"
 #include "zelutils/foundation/date/DateComponentsFormatter.h"
 #include "zelutils/foundation/icu/CalendarDifference.h"
 #include "zelutils/foundation/icu/IcuDate.h"
+#include "zelutils/foundation/icu/Operations.h"
 
 #include <unicode/calendar.h>
 
-namespace zel {
+namespace zel::engine {
 
-std::optional<std::string> getElapsedTime(foundation::Date date) {
-    return getElapsedTime(date, *foundation::Clock::system());
+std::optional<std::string> elapsedTime(foundation::Date date) {
+    return elapsedTime(date, *foundation::Clock::system());
 }
 
-std::optional<std::string> getElapsedTime(foundation::Date date, const foundation::Clock& clock) {
+std::optional<std::string> elapsedTime(foundation::Date date, const foundation::Clock& clock) {
     const std::string language = languageOnlyLocaleIdentifier();
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::Calendar> calendar(icu::Calendar::createInstance(
@@ -39,7 +37,7 @@ std::optional<std::string> getElapsedTime(foundation::Date date, const foundatio
             break;
         }
     }
-    return formatter->string(components);
+    return formatComponents(*formatter, components);
 }
 
-} // namespace zel
+} // namespace zel::engine

@@ -1,63 +1,47 @@
-#include "zelutils/foundation/IcuOperations.h"
-#include "zelutils/foundation/date/CurrentLocale.h"
-#include "zelutils/foundation/date/DateComponentsFormatter.h"
-#include "zelutils/foundation/date/DateFormatter.h"
-#include "zelutils/foundation/date/ElapsedTime.h"
-#include "zelutils/foundation/text/CharacterClasses.h"
-#include "zelutils/foundation/text/LatexExplanation.h"
-#include "zelutils/foundation/text/StringCompare.h"
-#include "zelutils/foundation/text/StringRegex.h"
-#include "zelutils/foundation/text/StringSearch.h"
-#include "zelutils/foundation/text/Substrings.h"
+#include "zelutils/foundation/icu/EngineInterface.h"
+#include "zelutils/foundation/icu/Operations.h"
 
 namespace {
 
 using namespace zel;
 
-// Every entry is the module's own definition: this file is compiled with the
-// operations private to the module.
 const detail::IcuOperations operations{
-    .version = detail::icuOperationsVersion,
-    .size = sizeof(detail::IcuOperations),
-    .compare = &zel::compare,
-    .versionCompare = &zel::versionCompare,
-    .containsWhiteSpace = &zel::containsWhiteSpace,
-    .isAlphanumeric = static_cast<bool (*)(const std::string&)>(&zel::isAlphanumeric),
-    .isAlphanumericIgnoringDiacritics = static_cast<bool (*)(const std::string&, bool)>(&zel::isAlphanumeric),
-    .hasOnlyAlphabetic = &zel::hasOnlyAlphabetic,
-    .containsSpecialCharacter = &zel::containsSpecialCharacter,
-    .match = &zel::match,
-    .removeNonAlphanumericCharacters = &zel::removeNonAlphanumericCharacters,
-    .characterCount = &zel::characterCount,
-    .subString = &zel::subString,
-    .capitalizingFirstLetter = &zel::capitalizingFirstLetter,
-    .indexOf = &zel::indexOf,
-    .lastIndexOf = &zel::lastIndexOf,
-    .range = &zel::range,
-    .ranges = &zel::ranges,
-    .utf16Ranges = &zel::utf16Ranges,
-    .nsRange = &zel::nsRange,
-    .multiLinedLatexExplanation = &zel::multiLinedLatexExplanation,
-    .currentLocaleIdentifier = &zel::currentLocaleIdentifier,
-    .languageOnlyLocaleIdentifier = &zel::languageOnlyLocaleIdentifier,
-    .setTimeZone = [](DateFormatter& formatter,
-                      const std::string& identifier) { return formatter.setTimeZone(identifier); },
-    .formatDate = [](const DateFormatter& formatter,
-                     foundation::Date date) { return formatter.string(date); },
-    .parseDate = [](const DateFormatter& formatter, const std::string& text) { return formatter.date(text); },
-    .formatComponents = [](const DateComponentsFormatter& formatter,
-                           const DateComponents& components) { return formatter.string(components); },
-    .formatInterval = [](const DateComponentsFormatter& formatter,
-                         std::chrono::seconds interval) { return formatter.string(interval); },
-    .elapsedTime = static_cast<std::optional<std::string> (*)(foundation::Date)>(&zel::getElapsedTime),
+    .header = {detail::icuEngineVersion, sizeof(detail::IcuOperations)},
+    .compare = &engine::compare,
+    .versionCompare = &engine::versionCompare,
+    .containsWhiteSpace = &engine::containsWhiteSpace,
+    .isAlphanumeric = static_cast<bool (*)(const std::string&)>(&engine::isAlphanumeric),
+    .isAlphanumericIgnoringDiacritics =
+        static_cast<bool (*)(const std::string&, bool)>(&engine::isAlphanumeric),
+    .hasOnlyAlphabetic = &engine::hasOnlyAlphabetic,
+    .containsSpecialCharacter = &engine::containsSpecialCharacter,
+    .match = &engine::match,
+    .removeNonAlphanumericCharacters = &engine::removeNonAlphanumericCharacters,
+    .characterCount = &engine::characterCount,
+    .subString = &engine::subString,
+    .capitalizingFirstLetter = &engine::capitalizingFirstLetter,
+    .indexOf = &engine::indexOf,
+    .lastIndexOf = &engine::lastIndexOf,
+    .range = &engine::range,
+    .ranges = &engine::ranges,
+    .utf16Ranges = &engine::utf16Ranges,
+    .nsRange = &engine::nsRange,
+    .multiLinedLatexExplanation = &engine::multiLinedLatexExplanation,
+    .currentLocaleIdentifier = &engine::currentLocaleIdentifier,
+    .languageOnlyLocaleIdentifier = &engine::languageOnlyLocaleIdentifier,
+    .isKnownTimeZone = &engine::isKnownTimeZone,
+    .formatDate = &engine::formatDate,
+    .parseDate = &engine::parseDate,
+    .formatComponents = &engine::formatComponents,
+    .formatInterval = &engine::formatInterval,
+    .elapsedTime = static_cast<std::optional<std::string> (*)(foundation::Date)>(&engine::elapsedTime),
     .elapsedTimeOnClock =
         static_cast<std::optional<std::string> (*)(foundation::Date, const foundation::Clock&)>(
-            &zel::getElapsedTime),
+            &engine::elapsedTime),
 };
 
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) const zel::detail::IcuOperations*
-zelutils_icu_operations() {
+extern "C" __attribute__((visibility("default"))) const zel::detail::IcuOperations* zelutils_engine_icu() {
     return &operations;
 }

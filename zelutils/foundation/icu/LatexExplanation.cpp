@@ -1,5 +1,4 @@
-#include "zelutils/foundation/text/LatexExplanation.h"
-
+#include "zelutils/foundation/icu/Operations.h"
 #include "zelutils/foundation/icu/SegmentedOperations.h"
 
 #include <string_view>
@@ -62,8 +61,12 @@ std::string detail::multiLinedLatexExplanation(const std::string& text, int char
     return result;
 }
 
+namespace engine {
+
 std::string multiLinedLatexExplanation(const std::string& text, int charCount) {
     return detail::multiLinedLatexExplanation(text, charCount, detail::Segmentation::asciiShortcut);
 }
+
+} // namespace engine
 
 } // namespace zel

@@ -1,5 +1,4 @@
-#include "zelutils/foundation/text/StringCompare.h"
-
+#include "zelutils/foundation/icu/Operations.h"
 #include "zelutils/foundation/icu/TextKey.h"
 #include "zelutils/foundation/icu/UnicodeText.h"
 
@@ -9,7 +8,7 @@
 #include <unicode/uchar.h>
 #include <utility>
 
-namespace zel {
+namespace zel::engine {
 namespace {
 
 ComparisonResult orderOf(int difference) {
@@ -196,4 +195,4 @@ ComparisonResult versionCompare(const std::string& text, const std::string& othe
     return orderOf(compareNumerically(IcuCodePoints{a, textPadding}, IcuCodePoints{b, otherPadding}));
 }
 
-} // namespace zel
+} // namespace zel::engine

@@ -1,11 +1,10 @@
-#include "zelutils/foundation/text/StringRegex.h"
-
+#include "zelutils/foundation/icu/Operations.h"
 #include "zelutils/foundation/icu/UnicodeText.h"
 
 #include <memory>
 #include <unicode/regex.h>
 
-namespace zel {
+namespace zel::engine {
 namespace {
 
 std::unique_ptr<icu::RegexMatcher> compile(const std::string& pattern, const detail::UnicodeText& text) {
@@ -57,4 +56,4 @@ std::string removeNonAlphanumericCharacters(const std::string& text) {
     return result + slice(unicode, kept, unicode.utf16Length());
 }
 
-} // namespace zel
+} // namespace zel::engine

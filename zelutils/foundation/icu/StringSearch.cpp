@@ -1,5 +1,4 @@
-#include "zelutils/foundation/text/StringSearch.h"
-
+#include "zelutils/foundation/icu/Operations.h"
 #include "zelutils/foundation/icu/PatternSearcher.h"
 #include "zelutils/foundation/icu/SegmentedOperations.h"
 #include "zelutils/foundation/icu/TextSearcher.h"
@@ -127,6 +126,8 @@ std::vector<Utf16Range> utf16Ranges(const std::string& text, const std::string& 
 
 } // namespace detail
 
+namespace engine {
+
 std::optional<PositionRange> range(const std::string& text, const std::string& search, CompareOptions options,
                                    std::optional<PositionRange> within,
                                    const std::optional<std::string>& locale) {
@@ -162,5 +163,7 @@ std::optional<Utf16Range> nsRange(const std::string& text, PositionRange range) 
         return std::nullopt;
     return Utf16Range{std::size_t(*start), std::size_t(*end - *start)};
 }
+
+} // namespace engine
 
 } // namespace zel

@@ -1,5 +1,4 @@
-#include "zelutils/foundation/text/Substrings.h"
-
+#include "zelutils/foundation/icu/Operations.h"
 #include "zelutils/foundation/icu/SegmentedOperations.h"
 #include "zelutils/foundation/icu/UnicodeText.h"
 
@@ -22,6 +21,8 @@ std::string detail::subString(const std::string& text, std::ptrdiff_t from, std:
     return text.substr(start, characters.byteOffset(std::size_t(to)) - start);
 }
 
+namespace engine {
+
 std::size_t characterCount(const std::string& text) {
     return detail::characterCount(text, detail::Segmentation::asciiShortcut);
 }
@@ -41,5 +42,7 @@ std::string capitalizingFirstLetter(const std::string& text) {
     first.toUTF8String(result);
     return result + text.substr(firstEnd);
 }
+
+} // namespace engine
 
 } // namespace zel

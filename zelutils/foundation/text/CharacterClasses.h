@@ -6,6 +6,10 @@
 
 namespace zel {
 
+// These operations run in the library's ICU engine (libzelutils_engine_icu.so,
+// beside the library). Without it (the process logs why, once): every test here
+// answers false.
+
 // True when any character is white space or a line break (Unicode White_Space:
 // space separators, tab, line and paragraph breaks).
 ZEL_API bool containsWhiteSpace(const std::string& text);

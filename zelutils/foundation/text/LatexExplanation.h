@@ -6,6 +6,10 @@
 
 namespace zel {
 
+// These operations run in the library's ICU engine (libzelutils_engine_icu.so,
+// beside the library). Without it (the process logs why, once): the explanation
+// is an empty text.
+
 // Breaks a long explanation into LaTeX lines of about `charCount` characters:
 // the text is cut into pieces of `charCount` characters, the last space of
 // every full piece becomes a line break "\\", and every other space becomes

@@ -7,6 +7,10 @@
 
 namespace zel {
 
+// These operations run in the library's ICU engine (libzelutils_engine_icu.so,
+// beside the library). Without it (the process logs why, once): compare and
+// versionCompare order the texts by their bytes.
+
 // Orders two whole texts under `options` (literal, caseInsensitive,
 // diacriticInsensitive, numeric; the search options are ignored). Without
 // options canonically equivalent texts are the same.

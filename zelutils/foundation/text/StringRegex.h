@@ -7,6 +7,10 @@
 
 namespace zel {
 
+// These operations run in the library's ICU engine (libzelutils_engine_icu.so,
+// beside the library). Without it (the process logs why, once): match answers
+// no matches and removeNonAlphanumericCharacters an empty text.
+
 // Every match of the ICU regular expression `pattern` in text order, each as
 // the whole match followed by its capture groups; a group that took no part
 // in the match gives the empty text. An invalid pattern gives no matches.

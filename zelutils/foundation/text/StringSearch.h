@@ -10,6 +10,10 @@
 
 namespace zel {
 
+// These operations run in the library's ICU engine (libzelutils_engine_icu.so,
+// beside the library). Without it (the process logs why, once): searches find
+// nothing: no position, no range, an empty list.
+
 // Where `search` first occurs in `text` under `options` (the last occurrence
 // with CompareOptions::backwards); none when it does not occur or is empty.
 ZEL_API std::optional<Position> indexOf(const std::string& text, const std::string& search,

@@ -7,6 +7,10 @@
 
 namespace zel {
 
+// These operations run in the library's ICU engine (libzelutils_engine_icu.so,
+// beside the library). Without it (the process logs why, once): characterCount
+// answers 0 and the others an empty text.
+
 namespace String {
 // The empty text.
 ZEL_API const std::string& emptyString();

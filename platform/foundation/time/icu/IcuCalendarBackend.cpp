@@ -1,8 +1,8 @@
 // The Gregorian calendar and time zones of ICU, behind the C boundary of
-// CalendarInterface.h. Only this module links ICU's i18n library, so the
+// EngineInterface.h. Only this module links ICU's i18n library, so the
 // foundation maps it the first time a calendar computes something.
 
-#include "platform/foundation/time/icu/CalendarInterface.h"
+#include "platform/foundation/time/icu/EngineInterface.h"
 
 #include <cstring>
 #include <memory>
@@ -72,11 +72,11 @@ int timeZoneId(const char* zone, char* buffer, int size) {
     return static_cast<int>(text.size());
 }
 
-const PlatformCalendarBackend backend{PLATFORM_CALENDAR_BACKEND_VERSION, startOfDay, addingDays, timeZoneId};
+const PlatformCalendarBackend backend{
+    {foundation::calendarEngineVersion, sizeof(PlatformCalendarBackend)}, startOfDay, addingDays, timeZoneId};
 
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) const PlatformCalendarBackend*
-platform_calendar_backend(void) {
+extern "C" __attribute__((visibility("default"))) const PlatformCalendarBackend* foundation_engine_icu(void) {
     return &backend;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
-// The plain C boundary between the media front library and its FFmpeg module:
-// nothing of FFmpeg and no C++ type crosses it, so either side can change its
-// insides freely.
+// The plain C boundary between the media front library and its FFmpeg engine
+// (libmedia_engine_ffmpeg.so): nothing of FFmpeg and no C++ type but the
+// table's header crosses it, so either side can change its insides freely.
+
+#include "platform/foundation/modules/Engine.h"
 
 #include <cstdint>
 
@@ -45,16 +47,20 @@ struct PlatformMediaExportRequest {
 };
 
 struct PlatformMediaBackend {
-    int version;
+    foundation::EngineTableHeader header;
     // 0 on success; otherwise `message` says why.
     int (*probe)(const char* file, PlatformMediaProbe* result, PlatformMediaMessage* message);
     // One of PlatformMediaStatus; `message` holds the reason of a failure.
     int (*exportFile)(const PlatformMediaExportRequest* request, PlatformMediaMessage* message);
 };
 
-#define PLATFORM_MEDIA_BACKEND_VERSION 1
-#define PLATFORM_MEDIA_BACKEND_SYMBOL "platform_media_backend"
-#define PLATFORM_MEDIA_BACKEND_FILE "libmedia_engine_ffmpeg.so"
-
-const PlatformMediaBackend* platform_media_backend(void);
+// The module's entry point.
+const PlatformMediaBackend* media_engine_ffmpeg(void);
 }
+
+namespace media {
+
+inline constexpr std::uint32_t mediaEngineVersion = 2;
+inline const foundation::EngineName mediaEngineName{"media", "ffmpeg"};
+
+} // namespace media

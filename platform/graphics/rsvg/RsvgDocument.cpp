@@ -1,4 +1,4 @@
-#include "platform/graphics/cairo/RsvgDocument.h"
+#include "platform/graphics/rsvg/RsvgDocument.h"
 
 namespace graphics::cairo {
 

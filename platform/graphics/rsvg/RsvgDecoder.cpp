@@ -1,7 +1,7 @@
 // The SVG decoder module: librsvg parses, and draws into the Cairo context
 // of the backend's canvas.
-#include "platform/graphics/cairo/RsvgDocument.h"
-#include "platform/graphics/cairo/SvgDecoder.h"
+#include "platform/graphics/rsvg/EngineInterface.h"
+#include "platform/graphics/rsvg/RsvgDocument.h"
 
 namespace graphics::cairo {
 
@@ -41,8 +41,19 @@ public:
 
 } // namespace graphics::cairo
 
-extern "C" __attribute__((visibility("default"))) graphics::cairo::SvgDecoder*
-platform_graphics_create_svg_decoder() {
+namespace {
+
+graphics::cairo::SvgDecoder* processDecoder() {
     static auto* decoder = new graphics::cairo::RsvgDecoder();
     return decoder;
+}
+
+const graphics::cairo::SvgEngineInterface table{
+    {graphics::cairo::svgEngineVersion, sizeof(graphics::cairo::SvgEngineInterface)}, processDecoder};
+
+} // namespace
+
+extern "C" __attribute__((visibility("default"))) const graphics::cairo::SvgEngineInterface*
+graphics_engine_rsvg() {
+    return &table;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/foundation/modules/Engine.h"
 #include "platform/foundation/time/Clock.h"
 #include "zelutils/foundation/date/DateComponents.h"
 #include "zelutils/foundation/text/CompareOptions.h"
@@ -18,15 +19,14 @@ class DateFormatter;
 
 namespace zel::detail {
 
-// The text and date operations that stand on ICU, as the library's ICU module
-// (libzelutils_icu.so, beside the library) hands them out. The module is
-// opened by the first such call, so that a program that loads the library and
-// calls none of them (the widget extension does exactly that) never maps ICU.
-// Both sides are built together from this one declaration; the version guards
-// against a module left over from another build.
+// The text and date operations that stand on ICU, as the library's ICU engine
+// (libzelutils_engine_icu.so beside the library, entry point
+// zelutils_engine_icu) hands them out: its own definitions (Operations.h),
+// which the library's public functions forward to. The engine is opened by
+// the first such call, so that a program that loads the library and calls
+// none of them (the widget extension does exactly that) never maps ICU.
 struct IcuOperations {
-    int version;
-    std::size_t size;
+    foundation::EngineTableHeader header;
 
     ComparisonResult (*compare)(const std::string&, const std::string&, CompareOptions);
     ComparisonResult (*versionCompare)(const std::string&, const std::string&);
@@ -59,7 +59,7 @@ struct IcuOperations {
     std::string (*currentLocaleIdentifier)();
     std::string (*languageOnlyLocaleIdentifier)();
 
-    bool (*setTimeZone)(DateFormatter&, const std::string&);
+    bool (*isKnownTimeZone)(const std::string&);
     std::string (*formatDate)(const DateFormatter&, foundation::Date);
     std::optional<foundation::Date> (*parseDate)(const DateFormatter&, const std::string&);
 
@@ -70,14 +70,7 @@ struct IcuOperations {
     std::optional<std::string> (*elapsedTimeOnClock)(foundation::Date, const foundation::Clock&);
 };
 
-inline constexpr int icuOperationsVersion = 1;
-
-// The module's operations, opened on the first call. A library installed
-// without its module cannot answer any of them: the process stops with a
-// message that names the missing file.
-const IcuOperations& icuOperations();
+inline constexpr std::uint32_t icuEngineVersion = 2;
+inline const foundation::EngineName icuEngineName{"zelutils", "icu"};
 
 } // namespace zel::detail
-
-#define ZELUTILS_ICU_MODULE_FILE "libzelutils_icu.so"
-#define ZELUTILS_ICU_MODULE_SYMBOL "zelutils_icu_operations"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/graphics/cairo/Handle.h"
-#include "platform/graphics/cairo/SvgDecoder.h"
+#include "platform/graphics/rsvg/EngineInterface.h"
 
 #include <librsvg/rsvg.h>
 
