@@ -18,7 +18,8 @@ scale = 2.5
 )");
     ASSERT_TRUE(config) << config.error();
     EXPECT_EQ(config->bundle, std::filesystem::path("/opt/garden/Demo.app"));
-    EXPECT_EQ(config->kinds, (std::vector<std::string>{"lockScreenCircularWidget", "lockScreenRectangularWidget"}));
+    EXPECT_EQ(config->kinds,
+              (std::vector<std::string>{"lockScreenCircularWidget", "lockScreenRectangularWidget"}));
     EXPECT_FALSE(config->png);
     EXPECT_TRUE(config->bar);
     EXPECT_EQ(config->shownInBar(), "lockScreenRectangularWidget");
@@ -41,11 +42,13 @@ TEST(HostConfig, RefusesWhatItCannotTrustNamingTheLine) {
         {"just words", "line 1: expected key = value"},
         {"png = maybe", "line 1: png: expected on or off"},
         {"bundle = relative/Demo.app", "line 1: bundle: expected an absolute path"},
-        {"kinds = ../../.ssh/id", "line 1: kinds: a kind is a plain name of letters, digits, '.', '_' or '-'"},
+        {"kinds = ../../.ssh/id",
+         "line 1: kinds: a kind is a plain name of letters, digits, '.', '_' or '-'"},
         {"kinds = .hidden", "line 1: kinds: a kind is a plain name of letters, digits, '.', '_' or '-'"},
         {"kinds = a/b", "line 1: kinds: a kind is a plain name of letters, digits, '.', '_' or '-'"},
         {"kinds = ", "line 1: kinds: no kind"},
-        {"kinds = " + std::string(65, 'k'), "line 1: kinds: a kind is a plain name of letters, digits, '.', '_' or '-'"},
+        {"kinds = " + std::string(65, 'k'),
+         "line 1: kinds: a kind is a plain name of letters, digits, '.', '_' or '-'"},
         {"kinds = a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,p,q", "line 1: kinds: at most 16 kinds"},
         {"bar-kind = a b", "line 1: bar-kind: a kind is a plain name of letters, digits, '.', '_' or '-'"},
         {"scale = 100", "line 1: scale: expected a number from 0.25 to 8"},

@@ -38,7 +38,8 @@ inline foundation::JsonValue entryJson(foundation::Date date, const std::string&
 }
 
 // A timeline answer with entries at the given dates (labelled e0, e1, ...).
-inline foundation::JsonValue timelineJson(const std::vector<foundation::Date>& dates, foundation::JsonValue policy) {
+inline foundation::JsonValue timelineJson(const std::vector<foundation::Date>& dates,
+                                          foundation::JsonValue policy) {
     foundation::JsonValue entries = foundation::JsonValue::array();
     for (std::size_t index = 0; index < dates.size(); ++index)
         entries.push_back(entryJson(dates[index], "e" + std::to_string(index)));

@@ -43,7 +43,8 @@ private:
 class WidgetHostTest : public ::testing::Test {
 protected:
     void makeHost(Backoff backoff = {}) {
-        m_host = WidgetHost::create(m_clock, m_extension, {kind}, [] { return true; }, backoff);
+        m_host = WidgetHost::create(
+            m_clock, m_extension, {kind}, [] { return true; }, backoff);
         m_output = std::make_shared<RecordingOutput>(m_clock);
         m_host->addOutput(m_output);
         m_host->start();
@@ -100,12 +101,19 @@ TEST_F(WidgetHostTest, EachPolicyGivesItsReloadsOverADay) {
         std::vector<std::chrono::seconds> expected; // since the start
     };
     const std::vector<Case> cases{
-        {"after 4 hours", [](Date now) { return timelineJson({now}, afterPolicy(now + 4h)); },
+        {"after 4 hours",
+         [](Date now) { return timelineJson({now}, afterPolicy(now + 4h)); },
          {0h, 4h, 8h, 12h, 16h, 20h}},
         {"at the end of entries every 6 hours",
-         [](Date now) { return timelineJson({now, now + 3h, now + 6h}, {{"kind", "atEnd"}}); },
+         [](Date now) {
+             return timelineJson({now, now + 3h, now + 6h}, {{"kind", "atEnd"}});
+         },
          {0h, 6h, 12h, 18h}},
-        {"never", [](Date now) { return timelineJson({now, now + 12h}, {{"kind", "never"}}); }, {0h}},
+        {"never",
+         [](Date now) {
+             return timelineJson({now, now + 12h}, {{"kind", "never"}});
+         },
+         {0h}},
         {"after a date already past",
          [](Date now) {
              // An answer that asks for a reload before it was made is asked
@@ -203,8 +211,9 @@ TEST_F(WidgetHostTest, AMalformedAnswerIsAFailure) {
         JsonValue{{"entries", {entryJson(start, "x")}}},
         JsonValue{{"entries", {entryJson(start, "x")}}, {"policy", {{"kind", "sometimes"}}}},
         JsonValue{{"entries", {entryJson(start, "x")}}, {"policy", {{"kind", "after"}}}},
-        JsonValue{{"entries", JsonValue(std::vector<JsonValue>(maximumTimelineEntries + 1, entryJson(start, "x")))},
-                  {"policy", {{"kind", "never"}}}},
+        JsonValue{
+            {"entries", JsonValue(std::vector<JsonValue>(maximumTimelineEntries + 1, entryJson(start, "x")))},
+            {"policy", {{"kind", "never"}}}},
     };
     for (const auto& answer : answers) {
         SCOPED_TRACE(answer.dump().substr(0, 200));

@@ -51,8 +51,8 @@ std::expected<double, std::string> parseScale(std::string_view value) {
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), scale);
     if (error != std::errc() || end != value.data() + value.size() || !std::isfinite(scale) ||
         scale < widgethost::minimumScale || scale > widgethost::maximumScale)
-        return std::unexpected(
-            fmt::format("expected a number from {} to {}", widgethost::minimumScale, widgethost::maximumScale));
+        return std::unexpected(fmt::format("expected a number from {} to {}", widgethost::minimumScale,
+                                           widgethost::maximumScale));
     return scale;
 }
 
@@ -121,16 +121,18 @@ std::expected<HostConfig, std::string> readHostConfig(const std::filesystem::pat
     if (!bytes && bytes.error() == foundation::FileReadError::missing)
         return HostConfig{};
     if (!bytes)
-        return std::unexpected(fmt::format("{}: not a regular file of at most {} bytes", path.string(),
-                                           maximumConfigFileSize));
-    auto config = parseHostConfig(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+        return std::unexpected(
+            fmt::format("{}: not a regular file of at most {} bytes", path.string(), maximumConfigFileSize));
+    auto config =
+        parseHostConfig(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
     if (!config)
         return std::unexpected(path.string() + ": " + config.error());
     return config;
 }
 
 std::filesystem::path defaultConfigPath() {
-    if (auto xdg = foundation::environmentValue("XDG_CONFIG_HOME"); xdg && !xdg->empty() && xdg->front() == '/')
+    if (auto xdg = foundation::environmentValue("XDG_CONFIG_HOME");
+        xdg && !xdg->empty() && xdg->front() == '/')
         return std::filesystem::path(*xdg) / "dewdrop" / "host.conf";
     return std::filesystem::path(foundation::environmentValue("HOME").value_or("/")) / ".config" / "dewdrop" /
            "host.conf";

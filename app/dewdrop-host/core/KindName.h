@@ -11,8 +11,8 @@ namespace dewdrophost {
 inline bool isKindName(std::string_view kind) {
     return !kind.empty() && kind.size() <= 64 && kind.front() != '.' &&
            std::all_of(kind.begin(), kind.end(), [](char c) {
-               return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
-                      c == '_' || c == '-';
+               return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                      c == '.' || c == '_' || c == '-';
            });
 }
 

@@ -87,7 +87,8 @@ void WidgetHost::answered(const std::string& kind, std::expected<foundation::Jso
 }
 
 void WidgetHost::publish(const std::string& kind, KindState& state) {
-    ShownWidget shown{.kind = kind, .error = state.schedule.lastError(), .signedIn = m_signedIn ? m_signedIn() : true};
+    ShownWidget shown{
+        .kind = kind, .error = state.schedule.lastError(), .signedIn = m_signedIn ? m_signedIn() : true};
     if (const auto* entry = state.schedule.entryAt(m_clock.now())) {
         shown.entry = entry->json;
         shown.policy = state.schedule.timeline()->policy.kind();
@@ -121,7 +122,8 @@ std::string WidgetHost::status() const {
         if (schedule.lastError().empty())
             text += "  last error: none\n";
         else
-            text += fmt::format("  last error: {} ({} in a row)\n", schedule.lastError(), schedule.failuresInRow());
+            text += fmt::format("  last error: {} ({} in a row)\n", schedule.lastError(),
+                                schedule.failuresInRow());
     }
     return text;
 }
