@@ -27,7 +27,8 @@ int main(int argc, char** argv) {
     app.add_option("--bar-kind", barKind, "The kind the bar follows");
     app.add_option("--scale", scale, "Pixels per point of the PNG files");
     auto* reload = app.add_subcommand("reload", "The running host reloads every timeline");
-    auto* status = app.add_subcommand("status", "The running host's entry, next reload and last error per kind");
+    auto* status =
+        app.add_subcommand("status", "The running host's entry, next reload and last error per kind");
     app.require_subcommand(0, 1);
     CLI11_PARSE(app, argc, argv);
 
@@ -37,7 +38,8 @@ int main(int argc, char** argv) {
             std::cerr << "dewdrop-host: " << folder.error() << '\n';
             return 1;
         }
-        const auto answer = dewdrophost::sendControlCommand(*folder / "control", reload->parsed() ? "reload" : "status");
+        const auto answer =
+            dewdrophost::sendControlCommand(*folder / "control", reload->parsed() ? "reload" : "status");
         if (!answer) {
             std::cerr << "dewdrop-host: " << answer.error() << '\n';
             return 1;

@@ -37,14 +37,16 @@ TEST(BarOutput, EachReminderStateHasItsClass) {
         {"one plant today", shown(galleryEntry("rectangular-today")), "due", "Water Fern", 100},
         {"several today", shown(galleryEntry("rectangular-badge-1")), "due", "Water 2 plants", 100},
         {"overdue", shown(galleryEntry("rectangular-overdue")), "overdue", "Pothos overdue", 100},
-        {"upcoming", shown(galleryEntry("rectangular-upcoming-long-interval")), "upcoming", "Monstera in 3 d", 57},
-        {"empty lists", shown(JsonValue{{"date", "2025-06-10T09:30:00+02:00"}, {"watering", JsonValue::object()}}),
+        {"upcoming", shown(galleryEntry("rectangular-upcoming-long-interval")), "upcoming", "Monstera in 3 d",
+         57},
+        {"empty lists",
+         shown(JsonValue{{"date", "2025-06-10T09:30:00+02:00"}, {"watering", JsonValue::object()}}),
          "all-done", "All watered", 0},
         {"no lists, policy never", shown(withoutTasks, Kind::never), "all-done", "All watered", 0},
         {"failed fetch", shown(withoutTasks, Kind::after), "error", "No tasks", 0},
         {"no credential", shown(withoutTasks, Kind::after, "", false), "signed-out", "Signed out", 0},
-        {"extension down, nothing shown yet", shown(std::nullopt, Kind::never, "the extension stopped"), "error",
-         "Dewdrop unavailable", 0},
+        {"extension down, nothing shown yet", shown(std::nullopt, Kind::never, "the extension stopped"),
+         "error", "Dewdrop unavailable", 0},
         {"starting", shown(std::nullopt), "starting", "Dewdrop", 0},
         {"tasks of the wrong types", shown(JsonValue{{"watering", {{"todayTasks", {42, "x"}}}}}), "due",
          "Water 2 plants", 100},
@@ -75,7 +77,8 @@ TEST(BarOutput, WritesOneLinePerChangeOfItsKind) {
     ASSERT_EQ(parsed.size(), 2u) << stream.str();
     EXPECT_EQ(parsed[0]["class"], "due");
     EXPECT_EQ(parsed[1]["class"], "due");
-    EXPECT_NE(parsed[1]["tooltip"].get<std::string>().find("Last error: the extension stopped"), std::string::npos);
+    EXPECT_NE(parsed[1]["tooltip"].get<std::string>().find("Last error: the extension stopped"),
+              std::string::npos);
 }
 
 TEST(BarOutput, NamesThatAreNotUtf8StillGiveALine) {

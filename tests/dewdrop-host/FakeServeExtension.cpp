@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
         const auto request = nlohmann::json::parse(line, nullptr, false);
         if (!request.is_object())
             return 1;
-        const auto now = std::chrono::duration_cast<std::chrono::seconds>(received.time_since_epoch()).count();
+        const auto now =
+            std::chrono::duration_cast<std::chrono::seconds>(received.time_since_epoch()).count();
         const auto due = now + 3;
         const auto iso = [](long long seconds) {
             const std::time_t time = seconds;
@@ -33,7 +34,8 @@ int main(int argc, char** argv) {
                       {"policy", {{"kind", "after"}, {"date", iso(due)}}}};
             if (logPath) {
                 std::ofstream log(logPath, std::ios::app);
-                log << std::chrono::duration_cast<std::chrono::nanoseconds>(received.time_since_epoch()).count()
+                log << std::chrono::duration_cast<std::chrono::nanoseconds>(received.time_since_epoch())
+                           .count()
                     << ' ' << due << '\n';
             }
         }

@@ -125,8 +125,8 @@ protected:
             // The loop may be waiting with nothing of its own to do.
             g_main_context_wakeup(nullptr);
         });
-        foundation::RunLoop::main().runUntil(
-            [&] { return answer.wait_for(0s) == std::future_status::ready; }, 10s);
+        foundation::RunLoop::main().runUntil([&] { return answer.wait_for(0s) == std::future_status::ready; },
+                                             10s);
         client.join();
         return answer.get();
     }

@@ -66,20 +66,21 @@ TEST(RealTimeReload, ReloadsAtTheAfterDateAndSleepsUntilThen) {
     const fs::path appex = app / "PlugIns" / "Dewdrop.appex";
     fs::create_directories(appex);
     fs::copy_file(FAKE_EXTENSION, appex / "Dewdrop");
-    testing_support::writeTextFile(app / "Info.plist",
-                                   R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict>)"
-                                   "<key>CFBundleIdentifier</key><string>app.dewdrop.realtime</string></dict></plist>");
+    testing_support::writeTextFile(
+        app / "Info.plist",
+        R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict>)"
+        "<key>CFBundleIdentifier</key><string>app.dewdrop.realtime</string></dict></plist>");
     const fs::path runtime = root.path() / "runtime";
     fs::create_directories(runtime);
     fs::permissions(runtime, fs::perms::owner_all);
     const fs::path log = root.path() / "requests.log";
 
-    const std::vector<std::string> environment{
-        "XDG_RUNTIME_DIR=" + runtime.string(), "XDG_DATA_HOME=" + (root.path() / "data").string(),
-        "XDG_CONFIG_HOME=" + (root.path() / "config").string(), "FAKE_EXTENSION_LOG=" + log.string(),
-        "PATH=/usr/bin:/bin"};
-    const std::vector<std::string> arguments{HOST_EXECUTABLE, "--bundle", app.string(), "--kind",
-                                             "lockScreenCircularWidget", "--no-png"};
+    const std::vector<std::string> environment{"XDG_RUNTIME_DIR=" + runtime.string(),
+                                               "XDG_DATA_HOME=" + (root.path() / "data").string(),
+                                               "XDG_CONFIG_HOME=" + (root.path() / "config").string(),
+                                               "FAKE_EXTENSION_LOG=" + log.string(), "PATH=/usr/bin:/bin"};
+    const std::vector<std::string> arguments{
+        HOST_EXECUTABLE, "--bundle", app.string(), "--kind", "lockScreenCircularWidget", "--no-png"};
     std::vector<char*> argv;
     for (const auto& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
@@ -106,7 +107,8 @@ TEST(RealTimeReload, ReloadsAtTheAfterDateAndSleepsUntilThen) {
     const std::chrono::nanoseconds due = first[0].policyDate;
 
     // Settled after the answer; quiet until just before the date.
-    std::this_thread::sleep_for(std::chrono::nanoseconds(std::max(0ns, first[0].received + 500ms - sinceEpoch())));
+    std::this_thread::sleep_for(
+        std::chrono::nanoseconds(std::max(0ns, first[0].received + 500ms - sinceEpoch())));
     const long long ticksBefore = cpuTicks(host);
     std::this_thread::sleep_for(std::chrono::nanoseconds(std::max(0ns, due - 150ms - sinceEpoch())));
     const long long ticksAfter = cpuTicks(host);

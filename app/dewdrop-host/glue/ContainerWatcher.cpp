@@ -15,7 +15,8 @@ ContainerWatcher::watch(HostClock& clock, fs::path storeFile, std::function<void
     // before the companion app ever wrote.
     if (!foundation::createDirectories(storeFile.parent_path(), fs::perms::owner_all))
         return std::unexpected("cannot make " + storeFile.parent_path().string());
-    std::unique_ptr<ContainerWatcher> watcher(new ContainerWatcher(clock, std::move(storeFile), std::move(changed)));
+    std::unique_ptr<ContainerWatcher> watcher(
+        new ContainerWatcher(clock, std::move(storeFile), std::move(changed)));
     GFile* folder = g_file_new_for_path(watcher->m_storeFile.parent_path().c_str());
     GError* error = nullptr;
     watcher->m_monitor = g_file_monitor_directory(folder, G_FILE_MONITOR_WATCH_MOVES, nullptr, &error);
@@ -23,14 +24,15 @@ ContainerWatcher::watch(HostClock& clock, fs::path storeFile, std::function<void
     if (!watcher->m_monitor) {
         std::string message = error->message;
         g_clear_error(&error);
-        return std::unexpected("cannot watch " + watcher->m_storeFile.parent_path().string() + ": " + message);
+        return std::unexpected("cannot watch " + watcher->m_storeFile.parent_path().string() + ": " +
+                               message);
     }
-    watcher->m_handler = g_signal_connect(
-        watcher->m_monitor, "changed",
-        G_CALLBACK(+[](GFileMonitor*, GFile*, GFile*, GFileMonitorEvent, gpointer data) {
-            static_cast<ContainerWatcher*>(data)->m_debounce.signal();
-        }),
-        watcher.get());
+    watcher->m_handler =
+        g_signal_connect(watcher->m_monitor, "changed",
+                         G_CALLBACK(+[](GFileMonitor*, GFile*, GFile*, GFileMonitorEvent, gpointer data) {
+                             static_cast<ContainerWatcher*>(data)->m_debounce.signal();
+                         }),
+                         watcher.get());
     return watcher;
 }
 
@@ -59,8 +61,8 @@ std::optional<std::size_t> ContainerWatcher::fingerprint() const {
     auto bytes = foundation::readFileBytes(m_storeFile);
     if (!bytes)
         return std::nullopt;
-    const auto hash =
-        std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+    const auto hash = std::hash<std::string_view>{}(
+        std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
     ::explicit_bzero(bytes->data(), bytes->size());
     return hash;
 }

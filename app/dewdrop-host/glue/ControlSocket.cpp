@@ -4,12 +4,12 @@
 #include "platform/foundation/files/FileSystem.h"
 #include "platform/foundation/process/Environment.h"
 
+#include <cstring>
 #include <gio/gio.h>
 #include <gio/gunixsocketaddress.h>
-#include <cstring>
 #include <sys/socket.h>
-#include <sys/un.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace dewdrophost {
@@ -179,7 +179,8 @@ std::expected<fs::path, std::string> runtimeFolder() {
     struct stat status {};
     if (::lstat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != ::getuid() ||
         (status.st_mode & 077) != 0)
-        return std::unexpected(folder.string() + " must be a folder of this user, closed to others (mode 0700)");
+        return std::unexpected(folder.string() +
+                               " must be a folder of this user, closed to others (mode 0700)");
     return folder;
 }
 
@@ -209,9 +210,10 @@ std::expected<std::unique_ptr<ControlServer>, std::string> ControlServer::listen
         state->service = nullptr;
         return std::unexpected("cannot listen on " + socket.string() + ": " + takeMessage(error));
     }
-    g_signal_connect_data(state->service, "incoming", G_CALLBACK(incoming), new std::shared_ptr<State>(state),
-                          [](gpointer data, GClosure*) { delete static_cast<std::shared_ptr<State>*>(data); },
-                          GConnectFlags(0));
+    g_signal_connect_data(
+        state->service, "incoming", G_CALLBACK(incoming), new std::shared_ptr<State>(state),
+        [](gpointer data, GClosure*) { delete static_cast<std::shared_ptr<State>*>(data); },
+        GConnectFlags(0));
     g_socket_service_start(state->service);
     return std::unique_ptr<ControlServer>(new ControlServer(std::move(state)));
 }
@@ -225,12 +227,14 @@ ControlServer::~ControlServer() {
     ::unlink(m_state->path.c_str());
 }
 
-std::expected<std::string, std::string> sendControlCommand(const fs::path& socket, const std::string& command) {
+std::expected<std::string, std::string> sendControlCommand(const fs::path& socket,
+                                                           const std::string& command) {
     GSocketClient* client = g_socket_client_new();
     g_socket_client_set_timeout(client, 10);
     GSocketAddress* address = g_unix_socket_address_new(socket.c_str());
     GError* error = nullptr;
-    GSocketConnection* connection = g_socket_client_connect(client, G_SOCKET_CONNECTABLE(address), nullptr, &error);
+    GSocketConnection* connection =
+        g_socket_client_connect(client, G_SOCKET_CONNECTABLE(address), nullptr, &error);
     g_object_unref(address);
     g_object_unref(client);
     if (!connection)
@@ -245,8 +249,8 @@ std::expected<std::string, std::string> sendControlCommand(const fs::path& socke
     // A status is a few lines per kind; a longer answer is cut.
     char buffer[4096];
     while (answer.size() < 1024 * 1024) {
-        const gssize count = g_input_stream_read(g_io_stream_get_input_stream(G_IO_STREAM(connection)), buffer,
-                                                 sizeof buffer, nullptr, &error);
+        const gssize count = g_input_stream_read(g_io_stream_get_input_stream(G_IO_STREAM(connection)),
+                                                 buffer, sizeof buffer, nullptr, &error);
         if (count < 0) {
             g_object_unref(connection);
             return std::unexpected("cannot read dewdrop-host's answer: " + takeMessage(error));

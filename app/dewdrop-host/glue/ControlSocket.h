@@ -22,8 +22,8 @@ public:
     static constexpr std::size_t maximumCommandLength = 64;
     static constexpr unsigned maximumClients = 4;
 
-    static std::expected<std::unique_ptr<ControlServer>, std::string> listen(const std::filesystem::path& socket,
-                                                                             Handler handler);
+    static std::expected<std::unique_ptr<ControlServer>, std::string>
+    listen(const std::filesystem::path& socket, Handler handler);
     ~ControlServer();
 
     struct State;

@@ -14,9 +14,9 @@
 
 #include <csignal>
 #include <functional>
-#include <unistd.h>
 #include <glib-unix.h>
 #include <iostream>
+#include <unistd.h>
 
 namespace dewdrophost {
 
@@ -65,15 +65,16 @@ int runHost(const HostConfig& config) {
         if (auto locked = weak.lock())
             locked->reloadAll();
     };
-    auto control = ControlServer::listen(*runtime / "control", [&](const std::string& command) -> std::string {
-        if (command == "reload") {
-            reloadAll("asked by dewdrop-host reload");
-            return "reloading every timeline\n";
-        }
-        if (command == "status")
-            return host->status();
-        return "error: unknown command\n";
-    });
+    auto control =
+        ControlServer::listen(*runtime / "control", [&](const std::string& command) -> std::string {
+            if (command == "reload") {
+                reloadAll("asked by dewdrop-host reload");
+                return "reloading every timeline\n";
+            }
+            if (command == "status")
+                return host->status();
+            return "error: unknown command\n";
+        });
     if (!control)
         return failure(control.error());
     auto watcher = ContainerWatcher::watch(clock, store->filePath(),

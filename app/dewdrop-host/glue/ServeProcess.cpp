@@ -76,8 +76,8 @@ std::optional<pid_t> ServeProcess::pid() const {
 
 void ServeProcess::startChild() {
     m_restartWake.reset();
-    GSubprocessLauncher* launcher =
-        g_subprocess_launcher_new(GSubprocessFlags(G_SUBPROCESS_FLAGS_STDIN_PIPE | G_SUBPROCESS_FLAGS_STDOUT_PIPE));
+    GSubprocessLauncher* launcher = g_subprocess_launcher_new(
+        GSubprocessFlags(G_SUBPROCESS_FLAGS_STDIN_PIPE | G_SUBPROCESS_FLAGS_STDOUT_PIPE));
     for (const auto& [name, value] : m_options.environment)
         g_subprocess_launcher_setenv(launcher, name.c_str(), value.c_str(), TRUE);
     const std::string executable = m_options.executable.string();
@@ -104,9 +104,10 @@ void ServeProcess::startChild() {
             }
             if (!child->owner)
                 return;
-            const std::string how = g_subprocess_get_if_signaled(G_SUBPROCESS(source))
-                                        ? fmt::format("killed by signal {}", g_subprocess_get_term_sig(G_SUBPROCESS(source)))
-                                        : fmt::format("exit code {}", g_subprocess_get_exit_status(G_SUBPROCESS(source)));
+            const std::string how =
+                g_subprocess_get_if_signaled(G_SUBPROCESS(source))
+                    ? fmt::format("killed by signal {}", g_subprocess_get_term_sig(G_SUBPROCESS(source)))
+                    : fmt::format("exit code {}", g_subprocess_get_exit_status(G_SUBPROCESS(source)));
             child->owner->failChild("the extension stopped (" + how + ")", false);
         },
         hold(m_child));
@@ -129,7 +130,8 @@ void ServeProcess::send(foundation::JsonValue request, Reply reply) {
 void ServeProcess::writeNext() {
     if (!m_child || m_writing)
         return;
-    const auto next = std::find_if(m_pending.begin(), m_pending.end(), [](const auto& item) { return !item.second.written; });
+    const auto next = std::find_if(m_pending.begin(), m_pending.end(),
+                                   [](const auto& item) { return !item.second.written; });
     if (next == m_pending.end())
         return;
     next->second.written = true;
@@ -141,7 +143,8 @@ void ServeProcess::writeNext() {
         [](GObject* source, GAsyncResult* result, gpointer data) {
             auto child = release(data);
             GError* error = nullptr;
-            const bool written = g_output_stream_write_all_finish(G_OUTPUT_STREAM(source), result, nullptr, &error);
+            const bool written =
+                g_output_stream_write_all_finish(G_OUTPUT_STREAM(source), result, nullptr, &error);
             if (!child->owner) {
                 g_clear_error(&error);
                 return;
@@ -267,8 +270,9 @@ void ServeProcess::deadlineReached() {
     const auto now = m_clock.now();
     const bool expired = std::any_of(m_pending.begin(), m_pending.end(),
                                      [&](const auto& item) { return item.second.deadline <= now; });
-    const std::string why = fmt::format("the extension did not answer within {} s",
-                                        std::chrono::duration_cast<std::chrono::seconds>(m_options.answerLimit).count());
+    const std::string why =
+        fmt::format("the extension did not answer within {} s",
+                    std::chrono::duration_cast<std::chrono::seconds>(m_options.answerLimit).count());
     if (expired && m_child) {
         failChild(why, true);
         return;
@@ -297,7 +301,8 @@ void ServeProcess::replyLater(Reply reply, std::expected<foundation::JsonValue, 
             call->reply(std::move(call->result));
             return G_SOURCE_REMOVE;
         },
-        new Call{std::move(reply), std::move(result)}, [](gpointer data) { delete static_cast<Call*>(data); });
+        new Call{std::move(reply), std::move(result)},
+        [](gpointer data) { delete static_cast<Call*>(data); });
 }
 
 } // namespace dewdrophost

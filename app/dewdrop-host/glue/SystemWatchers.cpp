@@ -50,8 +50,8 @@ ResumeWatcher::ResumeWatcher(std::function<void()> resumed)
             state.subscription = g_dbus_connection_signal_subscribe(
                 bus, "org.freedesktop.login1", "org.freedesktop.login1.Manager", "PrepareForSleep",
                 "/org/freedesktop/login1", nullptr, G_DBUS_SIGNAL_FLAGS_NONE,
-                [](GDBusConnection*, const gchar*, const gchar*, const gchar*, const gchar*, GVariant* parameters,
-                   gpointer data) {
+                [](GDBusConnection*, const gchar*, const gchar*, const gchar*, const gchar*,
+                   GVariant* parameters, gpointer data) {
                     gboolean goingToSleep = TRUE;
                     if (!g_variant_is_of_type(parameters, G_VARIANT_TYPE("(b)")))
                         return;

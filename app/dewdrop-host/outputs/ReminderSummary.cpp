@@ -61,7 +61,8 @@ ReminderSummary fromTasks(ReminderState state, const JsonValue& tasks) {
         summary.text = day >= 0 ? fmt::format("{} in {} d", name, day) : name + " soon";
         summary.tooltip = "Next to water:" + plantList(tasks);
         if (interval > 0 && day >= 0)
-            summary.percentage = static_cast<int>(std::clamp<long long>((interval - day) * 100 / interval, 0, 100));
+            summary.percentage =
+                static_cast<int>(std::clamp<long long>((interval - day) * 100 / interval, 0, 100));
         break;
     }
     return summary;
@@ -72,9 +73,11 @@ ReminderSummary summarizeEntry(const ShownWidget& widget) {
     const auto watering = entry.is_object() ? entry.find("watering") : entry.end();
     if (watering == entry.end() || !watering->is_object()) {
         if (!widget.signedIn)
-            return {ReminderState::signedOut, "Signed out", "Sign in to the companion app to see your plants", 0};
+            return {ReminderState::signedOut, "Signed out", "Sign in to the companion app to see your plants",
+                    0};
         if (widget.policy == widgethost::TimelineReloadPolicy::Kind::never)
-            return {ReminderState::allDone, "All watered", "Nothing to water: add plants in the companion app", 0};
+            return {ReminderState::allDone, "All watered",
+                    "Nothing to water: add plants in the companion app", 0};
         return {ReminderState::error, "No tasks", "The watering tasks could not be fetched", 0};
     }
     if (const auto* today = nonEmptyList(*watering, "todayTasks"))
