@@ -15,14 +15,16 @@ int main(int argc, char** argv) {
     std::string configPath = dewdrophost::defaultConfigPath().string();
     std::string bundle;
     std::vector<std::string> kinds;
-    std::optional<bool> png;
+    bool png = false;
+    bool noPng = false;
     bool bar = false;
     std::string barKind;
     double scale = 0;
     app.add_option("--config", configPath, "The configuration file")->capture_default_str();
     app.add_option("--bundle", bundle, "The companion app's bundle (Demo.app)");
     app.add_option("--kind", kinds, "A widget kind to show (repeatable)");
-    app.add_flag("--png,!--no-png", png, "PNG files under $XDG_RUNTIME_DIR/dewdrop/");
+    app.add_flag("--png", png, "PNG files under $XDG_RUNTIME_DIR/dewdrop/");
+    app.add_flag("--no-png", noPng, "No PNG files");
     app.add_flag("--bar", bar, "Status-bar JSON lines on standard output");
     app.add_option("--bar-kind", barKind, "The kind the bar follows");
     app.add_option("--scale", scale, "Pixels per point of the PNG files");
@@ -63,8 +65,8 @@ int main(int argc, char** argv) {
             overrides += kind + ",";
         overrides.back() = '\n';
     }
-    if (png)
-        overrides += std::string("png = ") + (*png ? "on" : "off") + "\n";
+    if (png || noPng)
+        overrides += std::string("png = ") + (noPng ? "off" : "on") + "\n";
     if (bar)
         overrides += "bar = on\n";
     if (!barKind.empty())
