@@ -69,7 +69,8 @@ double cpuMilliseconds(pid_t pid) {
 }
 
 std::optional<pid_t> childOf(pid_t parent) {
-    const auto children = fileText("/proc/" + std::to_string(parent) + "/task/" + std::to_string(parent) + "/children");
+    const auto children =
+        fileText("/proc/" + std::to_string(parent) + "/task/" + std::to_string(parent) + "/children");
     if (children.empty())
         return std::nullopt;
     return static_cast<pid_t>(std::stol(children));
@@ -178,7 +179,7 @@ int main(int argc, char** argv) {
     std::printf("%-26s %9.1f MiB %9.1f MiB %9.1f MiB %9.1f MiB\n", "Dewdrop serve (reference)",
                 childDay.residentMegabytes, childWeek.residentMegabytes, childDay.privateMegabytes,
                 childWeek.privateMegabytes);
-    std::printf("CPU per reload-all: host %.2f ms, extension %.2f ms (host/extension %.3f)\n", hostCpu, childCpu,
-                childCpu > 0 ? hostCpu / childCpu : 0.0);
+    std::printf("CPU per reload-all: host %.2f ms, extension %.2f ms (host/extension %.3f)\n", hostCpu,
+                childCpu, childCpu > 0 ? hostCpu / childCpu : 0.0);
     return 0;
 }
