@@ -142,12 +142,16 @@ TEST_F(HostWithDewdrop, AnExtensionThatAnswersNonsenseIsStoppedAndReported) {
         std::string error;
     };
     const std::vector<Case> cases{
-        {"not JSON", "read line; echo 'not json'; sleep 60", "the extension wrote something that is no answer"},
-        {"no id", "read line; echo '{\"result\":1}'; sleep 60", "the extension wrote something that is no answer"},
+        {"not JSON", "read line; echo 'not json'; sleep 60",
+         "the extension wrote something that is no answer"},
+        {"no id", "read line; echo '{\"result\":1}'; sleep 60",
+         "the extension wrote something that is no answer"},
         {"endless line", "read line; exec tr '\\0' a < /dev/zero",
          "the extension wrote an answer longer than the host reads"},
-        {"an error", "read line; echo '{\"id\":1,\"error\":\"no\"}'; sleep 60", "the extension answered an error: no"},
-        {"not a timeline", "read line; echo '{\"id\":1,\"result\":[]}'; sleep 60", "the timeline is not an object"},
+        {"an error", "read line; echo '{\"id\":1,\"error\":\"no\"}'; sleep 60",
+         "the extension answered an error: no"},
+        {"not a timeline", "read line; echo '{\"id\":1,\"result\":[]}'; sleep 60",
+         "the timeline is not an object"},
         {"exits", "exit 3", "the extension stopped (exit code 3)"},
     };
     for (const auto& testCase : cases) {
@@ -182,7 +186,8 @@ TEST_F(HostWithDewdrop, AReaderNeverSeesABrokenPictureWhileItIsRedrawn) {
     });
     const std::vector<foundation::JsonValue> entries{
         {{"date", "2025-06-10T09:30:00+02:00"}, {"watering", {{"todayTasks", {{{"name", "Fern"}}}}}}},
-        {{"date", "2025-06-10T09:30:00+02:00"}, {"watering", {{"overdueTasks", {{{"name", "Ivy"}, {"day", 2}}}}}}}};
+        {{"date", "2025-06-10T09:30:00+02:00"},
+         {"watering", {{"overdueTasks", {{{"name", "Ivy"}, {"day", 2}}}}}}}};
     for (unsigned rewrite = 1; rewrite <= 1000; ++rewrite) {
         m_png->show(ShownWidget{rectangular, entries[rewrite % 2]});
         ASSERT_TRUE(runUntil([&] { return m_png->drawnCount() == rewrite + 1; }));

@@ -14,8 +14,11 @@ inline bool isCompletePng(std::string_view bytes) {
         return false;
     std::size_t offset = signature.size();
     while (offset + 12 <= bytes.size()) {
-        const auto byte = [&](std::size_t at) { return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at])); };
-        const std::uint32_t length = byte(offset) << 24 | byte(offset + 1) << 16 | byte(offset + 2) << 8 | byte(offset + 3);
+        const auto byte = [&](std::size_t at) {
+            return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at]));
+        };
+        const std::uint32_t length =
+            byte(offset) << 24 | byte(offset + 1) << 16 | byte(offset + 2) << 8 | byte(offset + 3);
         const auto type = bytes.substr(offset + 4, 4);
         offset += 12 + static_cast<std::size_t>(length);
         if (offset > bytes.size())
