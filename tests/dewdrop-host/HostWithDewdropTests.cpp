@@ -142,15 +142,15 @@ TEST_F(HostWithDewdrop, AnExtensionThatAnswersNonsenseIsStoppedAndReported) {
         std::string error;
     };
     const std::vector<Case> cases{
-        {"not JSON", "read line; echo 'not json'; sleep 60",
+        {"not JSON", "read line; echo 'not json'; exec sleep 60",
          "the extension wrote something that is no answer"},
-        {"no id", "read line; echo '{\"result\":1}'; sleep 60",
+        {"no id", "read line; echo '{\"result\":1}'; exec sleep 60",
          "the extension wrote something that is no answer"},
         {"endless line", "read line; exec tr '\\0' a < /dev/zero",
          "the extension wrote an answer longer than the host reads"},
-        {"an error", "read line; echo '{\"id\":1,\"error\":\"no\"}'; sleep 60",
+        {"an error", "read line; echo '{\"id\":1,\"error\":\"no\"}'; exec sleep 60",
          "the extension answered an error: no"},
-        {"not a timeline", "read line; echo '{\"id\":1,\"result\":[]}'; sleep 60",
+        {"not a timeline", "read line; echo '{\"id\":1,\"result\":[]}'; exec sleep 60",
          "the timeline is not an object"},
         {"exits", "exit 3", "the extension stopped (exit code 3)"},
     };
