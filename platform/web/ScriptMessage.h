@@ -9,7 +9,7 @@
 namespace web {
 
 // One message a page posted with
-// `window.webkit.messageHandlers.<name>.postMessage(body)`. The body is
+// `window.webkit.messageHandlers[name].postMessage(body)`. The body is
 // absent when the script posted `undefined` (or nothing), or a value that has
 // no JSON form (a function).
 struct ScriptMessage {

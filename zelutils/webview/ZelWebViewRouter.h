@@ -16,8 +16,9 @@ class ZelWebViewPresenter;
 
 // Assembles the web view screen and dismisses it.
 //
-//     auto screen = ZelWebViewRouter::createModule("Garden guide", "https://example.com/guide", provider,
-//     delegate); home->present(screen, true);   // the page loads when the screen's view loads
+//     auto screen = ZelWebViewRouter::createModule("Garden guide", "https://example.com/guide",
+//                                                  provider, delegate);
+//     home->present(screen, true);  // the page loads when the screen's view loads
 class ZEL_API ZelWebViewRouter : public WebViewRouterInterface {
 public:
     // A navigation controller whose root is the screen, owned by the caller.
