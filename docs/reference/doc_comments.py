@@ -24,6 +24,7 @@ import sys
 from pathlib import Path
 
 SCOPE_KEYWORD = re.compile(r"^(?:\[\[.*?\]\]\s*)?(?:inline\s+|export\s+)?(namespace|class|struct|union|enum)\b")
+ACCESS_LABEL = re.compile(r"^(?:(?:public|protected|private)\s*:\s*)+")
 EXTERN_C = re.compile(r'^extern\s+"C(\+\+)?"')
 NOT_A_DECLARATION = re.compile(r"^(\}|#|public\s*:|protected\s*:|private\s*:|\)|$)")
 # Characters Doxygen reads as commands, HTML or markup in running text.
@@ -71,7 +72,8 @@ class CodeScanner:
         return all(self.scopes) and self.parentheses == 0 and not self.in_block_comment and self.raw_string_end is None
 
     def open_brace(self):
-        statement = strip_template_header(" ".join(self.statement.split()))
+        statement = ACCESS_LABEL.sub("", " ".join(self.statement.split()))
+        statement = strip_template_header(statement)
         self.scopes.append(bool(SCOPE_KEYWORD.match(statement) or EXTERN_C.match(statement)) and all(self.scopes))
         self.statement = ""
 
