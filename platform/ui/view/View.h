@@ -50,12 +50,14 @@ public:
     // The layer that holds the view's geometry and appearance.
     const std::shared_ptr<Layer>& layer() const { return m_layer; }
 
-    // Geometry. Setting the frame sets the bounds size and the centre.
+    // The view's rectangle in its superview's space; setting it sets the bounds
+    // size and the centre.
     graphics::Rect frame() const;
     // Places the view in its superview; sets bounds size and centre.
     virtual void setFrame(const graphics::Rect& frame);
-    // Virtual, so that a subclass can offer them for class-wide replacement
-    // ("bounds", "setBounds:") by consulting the selector table first.
+    // The view's own coordinate space. Virtual, so that a subclass can offer
+    // it for class-wide replacement ("bounds", "setBounds:") by consulting the
+    // selector table first.
     virtual graphics::Rect bounds() const;
     // Changes the view's own coordinate space (and its size).
     virtual void setBounds(const graphics::Rect& bounds);
