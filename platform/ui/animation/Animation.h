@@ -48,7 +48,7 @@ public:
     double timeOffset = 0;
     // How many iterations run, fractions included; 0 runs one, repeatForever never stops.
     float repeatCount = 0;
-    // Seconds to repeat for, instead of a count; 0 leaves it to repeatCount.
+    // Seconds to repeat for, when repeatCount is 0; 0 runs one iteration.
     double repeatDuration = 0;
     // Whether each iteration plays forwards, then backwards.
     bool autoreverses = false;

@@ -15,7 +15,7 @@ namespace ui {
 //     double progress = curve.evaluate(0.5); // about 0.964: most of the change happens early
 class PLATFORM_API MediaTimingFunction {
 public:
-    // The standard curves; defaultCurve is the gentle ease that implicit animations use.
+    // The standard curves; defaultCurve is the system's default pacing.
     enum class Name { linear, easeIn, easeOut, easeInEaseOut, defaultCurve };
 
     // One of the standard curves.

@@ -9,7 +9,7 @@
 
 namespace ui {
 
-// The cancel action sits apart (last in a sheet); a destructive one is drawn in red.
+// A cancel action gets its own box in an action sheet; a destructive one is drawn in red.
 enum class AlertActionStyle { defaultStyle, cancel, destructive };
 
 // One button of an alert controller: its title, its style and what a tap on

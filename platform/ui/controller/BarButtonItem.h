@@ -20,7 +20,7 @@ class View;
 //     "dismissTapped"); controller->navigationItem()->setLeftBarButtonItem(close, false);
 class PLATFORM_API BarButtonItem : public Object {
 public:
-    // Done draws the title in bold, for the action that confirms.
+    // Done marks the item that confirms the screen's work; plain is every other.
     enum class Style { plain, done };
 
     // An item showing `image`; a tap sends `action` to `target`, which is not retained.
@@ -34,17 +34,17 @@ public:
     // An item that shows `customView` in place of a button; taps are the view's own.
     static std::shared_ptr<BarButtonItem> create(const std::shared_ptr<View>& customView);
 
-    // Shown in place of the title when present.
+    // The item's picture, or absent for a title item.
     const std::optional<graphics::Image>& image() const { return m_image; }
-    // Takes effect when the bar lays the item out again.
+    // Absent leaves the title to stand for the item.
     void setImage(std::optional<graphics::Image> image) { m_image = std::move(image); }
-    // Shown when there is no image.
+    // The item's text, or absent for an image item.
     const std::optional<std::string>& title() const { return m_title; }
-    // Takes effect when the bar lays the item out again.
+    // Absent leaves the image to stand for the item.
     void setTitle(std::optional<std::string> title) { m_title = std::move(title); }
     // Plain unless created or set otherwise.
     Style style() const { return m_style; }
-    // Changes the title's weight.
+    // Marks the item as the confirming one, or not.
     void setStyle(Style style) { m_style = style; }
     // What the action is sent to, or null once it has gone.
     std::shared_ptr<Object> target() const { return m_target.lock(); }
@@ -54,13 +54,13 @@ public:
     const std::optional<std::string>& action() const { return m_action; }
     // Absent makes taps do nothing.
     void setAction(std::optional<std::string> action) { m_action = std::move(action); }
-    // Absent uses the bar's tint.
+    // Absent means the bar's tint.
     const std::optional<graphics::Color>& tintColor() const { return m_tintColor; }
-    // Absent falls back to the bar's tint.
+    // Absent goes back to the bar's tint.
     void setTintColor(std::optional<graphics::Color> color) { m_tintColor = color; }
-    // On by default; a disabled item ignores taps.
+    // On by default; while off, sendAction() refuses.
     bool isEnabled() const { return m_enabled; }
-    // Disabled items are drawn dimmed and send nothing.
+    // A disabled item's action is not sent.
     void setEnabled(bool enabled) { m_enabled = enabled; }
     // The view shown in place of a button, or null for a plain item.
     const std::shared_ptr<View>& customView() const { return m_customView; }

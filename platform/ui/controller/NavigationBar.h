@@ -40,11 +40,12 @@ public:
     NavigationBarAppearance& standardAppearance() { return m_standardAppearance; }
     // Applies the look at once.
     void setStandardAppearance(NavigationBarAppearance appearance);
-    // The look while content is scrolled to its top edge; absent uses the standard one.
+    // The look meant for content scrolled to its top edge; kept for callers, as the bar draws the
+    // standard appearance.
     const std::optional<NavigationBarAppearance>& scrollEdgeAppearance() const {
         return m_scrollEdgeAppearance;
     }
-    // Absent drops back to the standard appearance there.
+    // Absent means the standard appearance there too.
     void setScrollEdgeAppearance(std::optional<NavigationBarAppearance> appearance);
 
     // The older bar colour; absent keeps the default bar background.

@@ -49,7 +49,7 @@ public:
     void setTitleShadowColor(std::optional<graphics::Color> color, ControlState state);
     // The state's own image, else the normal state's, else absent.
     std::optional<graphics::Image> image(ControlState state) const { return m_images.get(state); }
-    // Shown before the title; absent clears the state's own image.
+    // Centred in the content area; absent clears the state's own image.
     void setImage(std::optional<graphics::Image> image, ControlState state);
     // The state's own background image, else the normal state's, else absent.
     std::optional<graphics::Image> backgroundImage(ControlState state) const {
@@ -76,11 +76,11 @@ public:
     const graphics::EdgeInsets& contentEdgeInsets() const { return m_contentEdgeInsets; }
     // Changes the room around the content.
     void setContentEdgeInsets(const graphics::EdgeInsets& insets);
-    // Moves the title within the content, away from the image.
+    // Insets the title's area further, inside the content insets.
     const graphics::EdgeInsets& titleEdgeInsets() const { return m_titleEdgeInsets; }
     // Moves the title at the next layout.
     void setTitleEdgeInsets(const graphics::EdgeInsets& insets);
-    // Moves the image within the content, away from the title.
+    // Insets the image's area further, inside the content insets.
     const graphics::EdgeInsets& imageEdgeInsets() const { return m_imageEdgeInsets; }
     // Moves the image at the next layout.
     void setImageEdgeInsets(const graphics::EdgeInsets& insets);

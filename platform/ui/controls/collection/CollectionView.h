@@ -70,9 +70,9 @@ public:
 
     // On by default.
     bool allowsSelection() const { return m_allowsSelection; }
-    // Off, items cannot be selected.
+    // Whether items may be selected at all.
     void setAllowsSelection(bool allows) { m_allowsSelection = allows; }
-    // Off by default: selecting an item deselects the others.
+    // Off by default: one selected item at a time.
     bool allowsMultipleSelection() const { return m_allowsMultipleSelection; }
     // Allows several items to be selected at once.
     void setAllowsMultipleSelection(bool allows) { m_allowsMultipleSelection = allows; }

@@ -26,13 +26,13 @@ public:
     // A plain control, enabled, with no targets.
     static std::shared_ptr<Control> create(const graphics::Rect& frame = {});
 
-    // On by default; a disabled control is drawn dimmed and takes no touches.
+    // On by default; off puts the control in the disabled state.
     bool isEnabled() const { return m_enabled; }
-    // Part of state(); subclasses redraw to match.
+    // Part of state(), which picks the values a button shows.
     void setEnabled(bool enabled) { m_enabled = enabled; }
     // Off by default; toggles such as segments set it.
     bool isSelected() const { return m_selected; }
-    // Part of state(); subclasses redraw to match.
+    // Part of state(), which picks the values a button shows.
     void setSelected(bool selected) { m_selected = selected; }
     // Whether a touch is down on the control now.
     bool isHighlighted() const { return m_highlighted; }
@@ -43,13 +43,13 @@ public:
 
     // Centred by default.
     ContentHorizontalAlignment contentHorizontalAlignment() const { return m_contentHorizontalAlignment; }
-    // Takes effect at the next layout.
+    // Read by subclasses as they place their content.
     void setContentHorizontalAlignment(ContentHorizontalAlignment alignment) {
         m_contentHorizontalAlignment = alignment;
     }
     // Centred by default.
     ContentVerticalAlignment contentVerticalAlignment() const { return m_contentVerticalAlignment; }
-    // Takes effect at the next layout.
+    // Read by subclasses as they place their content.
     void setContentVerticalAlignment(ContentVerticalAlignment alignment) {
         m_contentVerticalAlignment = alignment;
     }
