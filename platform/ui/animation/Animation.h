@@ -24,8 +24,8 @@ enum class FillMode { removed, forwards, backwards, both };
 //     fade->toValue = 0.0;
 //     fade->duration = 0.3;
 //     layer->addAnimation(*fade, "fade");
-//     double halfway = std::get<double>(*layer->presentationValue("opacity",
-//     layer->animation("fade")->beginTime + 0.15));
+//     double start = layer->animation("fade")->beginTime;
+//     double halfway = std::get<double>(*layer->presentationValue("opacity", start + 0.15));
 class PLATFORM_API Animation {
 public:
     // The duration used when none (0) is set.

@@ -16,8 +16,9 @@ class View;
 // a target–action pair: a tap performs the action's selector on the target,
 // with the item as the one argument.
 //
-//     auto close = BarButtonItem::create(closeImage, BarButtonItem::Style::plain, controller,
-//     "dismissTapped"); controller->navigationItem()->setLeftBarButtonItem(close, false);
+//     auto close = BarButtonItem::create(closeImage, BarButtonItem::Style::plain,
+//                                        controller, "dismissTapped");
+//     controller->navigationItem()->setLeftBarButtonItem(close, false);
 class PLATFORM_API BarButtonItem : public Object {
 public:
     // Done marks the item that confirms the screen's work; plain is every other.
