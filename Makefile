@@ -6,7 +6,7 @@ PRESET ?= default
 PREFIX ?= /usr/local
 BUILD_DIR := build/$(PRESET)
 
-.PHONY: run demo test install build configure configure-demo bootstrap bootstrap-demo asan tsan fuzz clean hud-preview
+.PHONY: run demo test docs install build configure configure-demo bootstrap bootstrap-demo asan tsan fuzz clean hud-preview
 
 run: demo
 	scripts/run-demo $(BUILD_DIR)
@@ -18,6 +18,11 @@ demo: configure-demo
 
 test: build
 	ctest --preset $(PRESET)
+
+# The API reference of the installed headers, as HTML under $(BUILD_DIR)/docs/html;
+# a header left undocumented fails it.
+docs: configure
+	cmake --build --preset $(PRESET) --target docs
 
 # Contact sheets of the HUD's animations, the HUD and the alerts, as PNG files under $(BUILD_DIR)/hud-preview.
 hud-preview: configure

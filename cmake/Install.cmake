@@ -11,9 +11,9 @@
 # source folders join the install without edits here.
 include(CMakePackageConfigHelpers)
 include(${CMAKE_CURRENT_LIST_DIR}/PackageDependencies.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/InstalledHeaders.cmake)
 
 set(DEWDROP_PACKAGES ZelUtils ZelUISetter)
-set(DEWDROP_HEADER_FOLDERS platform zelutils zeluisetter)
 set(dewdrop_description_ZelUtils "Interface and foundation helpers for the companion app")
 set(dewdrop_description_ZelUISetter "Chainable setters for the standard controls")
 set(dewdrop_package_folder ${CMAKE_INSTALL_LIBDIR}/cmake)
@@ -45,12 +45,7 @@ endif()
 
 # Headers under include/zel, each at its path in the source tree, so that the
 # project's own include lines hold for outside programs too.
-list(TRANSFORM DEWDROP_HEADER_FOLDERS PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE header_patterns)
-list(TRANSFORM header_patterns APPEND /*.h)
-file(GLOB_RECURSE headers RELATIVE ${PROJECT_SOURCE_DIR} CONFIGURE_DEPENDS ${header_patterns})
-# The drawing backend's headers name Cairo, Pango and librsvg, and ZelUtils'
-# ICU module's headers name ICU: only those modules include them.
-list(FILTER headers EXCLUDE REGEX "^(platform/graphics/cairo|zelutils/foundation/icu)/")
+dewdrop_installed_headers(headers)
 foreach(header IN LISTS headers)
   get_filename_component(folder ${header} DIRECTORY)
   install(FILES ${header} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${DEWDROP_INCLUDE_FOLDER}/${folder})

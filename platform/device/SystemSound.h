@@ -8,6 +8,7 @@
 
 namespace device {
 
+// Names a system sound.
 using SystemSoundID = std::uint32_t;
 
 // The system sound that makes the device vibrate.
@@ -20,6 +21,7 @@ inline constexpr SystemSoundID vibrateSystemSound = 4095;
 //     device::SystemSound::play(device::vibrateSystemSound, [] { /* done */ });
 class PLATFORM_API SystemSound {
 public:
+    // Records `sound` as played; `completion` runs on the main queue.
     static void play(SystemSoundID sound, std::function<void()> completion = {});
 
     // Every sound asked for since the process started, oldest first.

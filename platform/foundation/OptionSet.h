@@ -20,35 +20,43 @@
 // uses `OptionSet<Member>` instead (below).
 namespace foundation {
 
+// Specialised to true by an enumeration that is a bit mask.
 template <typename Enum> inline constexpr bool enableOptionSet = false;
 
 template <typename Enum>
 concept OptionSetEnum = std::is_enum_v<Enum> && enableOptionSet<Enum>;
 
+// The options of either.
 template <OptionSetEnum Enum> constexpr Enum operator|(Enum lhs, Enum rhs) {
     return static_cast<Enum>(std::to_underlying(lhs) | std::to_underlying(rhs));
 }
 
+// The options of both.
 template <OptionSetEnum Enum> constexpr Enum operator&(Enum lhs, Enum rhs) {
     return static_cast<Enum>(std::to_underlying(lhs) & std::to_underlying(rhs));
 }
 
+// The options of one but not both.
 template <OptionSetEnum Enum> constexpr Enum operator^(Enum lhs, Enum rhs) {
     return static_cast<Enum>(std::to_underlying(lhs) ^ std::to_underlying(rhs));
 }
 
+// Every bit the set lacks.
 template <OptionSetEnum Enum> constexpr Enum operator~(Enum set) {
     return static_cast<Enum>(~std::to_underlying(set));
 }
 
+// Adds the options of `rhs`.
 template <OptionSetEnum Enum> constexpr Enum& operator|=(Enum& lhs, Enum rhs) {
     return lhs = lhs | rhs;
 }
 
+// Keeps only the options of `rhs`.
 template <OptionSetEnum Enum> constexpr Enum& operator&=(Enum& lhs, Enum rhs) {
     return lhs = lhs & rhs;
 }
 
+// Flips the options of `rhs`.
 template <OptionSetEnum Enum> constexpr Enum& operator^=(Enum& lhs, Enum rhs) {
     return lhs = lhs ^ rhs;
 }
@@ -80,21 +88,28 @@ concept OptionSetMemberEnum = std::is_enum_v<Member> && enableOptionSetMembers<M
 template <OptionSetMemberEnum Member> class OptionSet {
 public:
     constexpr OptionSet() = default;
+    // The set of just `member`.
     constexpr OptionSet(Member member)
         : m_bits(std::to_underlying(member)) {}
 
+    // Whether `member` is in the set.
     constexpr bool contains(Member member) const {
         return (m_bits & std::to_underlying(member)) == std::to_underlying(member);
     }
+    // Whether the set holds nothing.
     constexpr bool empty() const { return m_bits == 0; }
 
+    // The members of either.
     friend constexpr OptionSet operator|(OptionSet lhs, OptionSet rhs) {
         return OptionSet(lhs.m_bits | rhs.m_bits);
     }
+    // The members of both.
     friend constexpr OptionSet operator&(OptionSet lhs, OptionSet rhs) {
         return OptionSet(lhs.m_bits & rhs.m_bits);
     }
+    // Adds the members of `other`.
     constexpr OptionSet& operator|=(OptionSet other) { return *this = *this | other; }
+    // Same members.
     constexpr bool operator==(const OptionSet&) const = default;
 
 private:
@@ -104,6 +119,7 @@ private:
     Bits m_bits = 0;
 };
 
+// Two members make a set.
 template <OptionSetMemberEnum Member> constexpr OptionSet<Member> operator|(Member lhs, Member rhs) {
     return OptionSet<Member>(lhs) | rhs;
 }

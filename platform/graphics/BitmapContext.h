@@ -30,7 +30,9 @@ public:
     // than 8 bits (or without the drawing backend).
     static std::optional<BitmapContext> create(int width, int height, int bitsPerComponent = 8);
 
+    // Pixels across.
     int width() const { return m_width; }
+    // Pixels down.
     int height() const { return m_height; }
 
     // Changes the user space the way the current transform is changed: the

@@ -7,8 +7,10 @@
 
 namespace graphics {
 
+// How heavy the strokes are.
 enum class FontWeight { ultraLight, thin, light, regular, medium, semibold, bold, heavy, black };
 
+// The family style of the system font.
 enum class FontDesign { standard, rounded, serif, monospaced };
 
 // A font: a family, a size in points and a weight. Sizes are absolute (a 15
@@ -22,7 +24,9 @@ enum class FontDesign { standard, rounded, serif, monospaced };
 //   double baselineOffset = (imageHeight - 14) * 0.5 - status.descender() * 0.5;
 class PLATFORM_API Font {
 public:
+    // The system font at `size` points and `weight`.
     static Font systemFont(double size, FontWeight weight = FontWeight::regular);
+    // The bold system font at `size` points.
     static Font boldSystemFont(double size);
     // A font of an installed family, or none when no family of that name is installed.
     static std::optional<Font> named(const std::string& family, double size);
@@ -30,12 +34,18 @@ public:
     // The same size and weight in another design of the system font, or none when
     // no family of that design is installed.
     std::optional<Font> withDesign(FontDesign design) const;
+    // The same font at another size.
     Font withSize(double size) const;
+    // The same font at another weight.
     Font withWeight(FontWeight weight) const;
 
+    // The family name.
     const std::string& familyName() const { return m_family; }
+    // The size, in points.
     double pointSize() const { return m_size; }
+    // The weight.
     FontWeight weight() const { return m_weight; }
+    // The design.
     FontDesign design() const { return m_design; }
 
     // The metrics come from the drawing backend (0 without it).
@@ -46,6 +56,7 @@ public:
     // The height of one line of text in this font: ascender - descender.
     double lineHeight() const;
 
+    // Same family, size, weight and design.
     friend bool operator==(const Font&, const Font&) = default;
 
 private:

@@ -27,7 +27,9 @@ enum class RenderingMode { automatic, alwaysOriginal, alwaysTemplate };
 // Options for the system symbol images: the size of the square, in points, and
 // the scale of the bitmap.
 struct SymbolConfiguration {
+    // The side of the symbol's square, in points.
     double pointSize = 20;
+    // Pixels per point of its bitmap.
     double scale = 3;
 };
 
@@ -45,34 +47,45 @@ public:
     // Shares the pixels; none for a scale that is not positive and finite.
     static std::optional<Image> fromPixels(std::shared_ptr<const PixelBuffer> pixels, double scale = 1,
                                            ImageOrientation orientation = ImageOrientation::up);
+    // Takes the pixels over; none for a scale that is not positive and finite.
     static std::optional<Image> fromPixels(PixelBuffer pixels, double scale = 1,
                                            ImageOrientation orientation = ImageOrientation::up);
     // Pictures over the process's decoding limits (ImageDecodingLimits.h) are refused.
     static std::expected<Image, std::string> readPNG(const std::filesystem::path& file, double scale = 1);
+    // A PNG in memory; the error says why it was refused.
     static std::expected<Image, std::string> fromPNGData(std::span<const std::uint8_t> data,
                                                          double scale = 1);
     // A vector drawing rendered at a size in points (none: the document's own size in
     // pixels, taken as points) and a scale.
     static std::expected<Image, std::string> fromSVGData(std::string_view document,
                                                          std::optional<Size> size = {}, double scale = 1);
+    // A vector drawing file rendered as fromSVGData() does.
     static std::expected<Image, std::string> readSVG(const std::filesystem::path& file,
                                                      std::optional<Size> size = {}, double scale = 1);
     // A system symbol drawn in black as a template image, or none for an unknown name.
     static std::optional<Image> systemNamed(std::string_view name,
                                             const SymbolConfiguration& configuration = {});
 
+    // The upright size, in points.
     Size size() const;
+    // Pixels per point.
     double scale() const { return m_scale; }
+    // How the stored bitmap is turned for display.
     ImageOrientation orientation() const { return m_orientation; }
+    // Whether it is shown in its own colours or as a template.
     RenderingMode renderingMode() const { return m_renderingMode; }
+    // The stored bitmap's width, in pixels.
     int pixelWidth() const { return m_bitmap->width(); }
+    // The stored bitmap's height, in pixels.
     int pixelHeight() const { return m_bitmap->height(); }
     // The stored bitmap, not turned by the orientation.
     const std::shared_ptr<const PixelBuffer>& bitmap() const { return m_bitmap; }
     // The colour (straight alpha) of a stored pixel, or none outside the bitmap.
     std::optional<Color> pixelColor(int x, int y) const;
 
+    // The same pixels with another rendering mode.
     Image withRenderingMode(RenderingMode mode) const;
+    // The same pixels with another orientation.
     Image withOrientation(ImageOrientation orientation) const;
     // A copy whose pixels are the colour wherever the image has ink, with the
     // image's alpha: how a template image is shown in that colour.
@@ -82,6 +95,7 @@ public:
 
     // Draws the image upright, stretched into the rectangle.
     void draw(GraphicsContext& context, const Rect& rect) const;
+    // Draws the image upright at its size, its top-left corner at `origin`.
     void draw(GraphicsContext& context, Point origin) const;
 
     // PNG of the upright pixels.
@@ -97,6 +111,7 @@ public:
                                            std::filesystem::perms::group_read |
                                            std::filesystem::perms::others_read) const;
 
+    // The same pixels (shared, not compared) and the same settings.
     friend bool operator==(const Image&, const Image&) = default;
 
 private:

@@ -29,8 +29,11 @@ public:
     // An opaque context starts black and has no transparency.
     static std::optional<ImageContext> create(Size size, double scale = 1, bool opaque = false);
 
+    // The context to draw with.
     GraphicsContext& context() { return m_context; }
+    // The size, in points.
     Size size() const { return m_size; }
+    // Pixels per point.
     double scale() const { return m_scale; }
 
     // A copy of the pixels drawn so far.

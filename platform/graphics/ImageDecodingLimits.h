@@ -22,11 +22,13 @@ struct PLATFORM_API ImageDecodingLimits {
     // pixel budget fits even as 8-bit RGBA stored without compression.
     std::uint64_t maximumByteCount = 256ULL * 1024 * 1024;
 
+    // Same limits.
     bool operator==(const ImageDecodingLimits&) const = default;
 };
 
 // The limits every decode of the process applies; thread-safe.
 PLATFORM_API ImageDecodingLimits imageDecodingLimits();
+// Replaces the limits for every later decode.
 PLATFORM_API void setImageDecodingLimits(const ImageDecodingLimits& limits);
 
 } // namespace graphics

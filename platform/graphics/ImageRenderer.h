@@ -8,8 +8,11 @@
 
 namespace graphics {
 
+// What the rendered image is like.
 struct ImageRendererFormat {
+    // Pixels per point.
     double scale = 1;
+    // Whether the image has no transparency (starts black instead of clear).
     bool opaque = false;
 };
 
@@ -22,11 +25,15 @@ struct ImageRendererFormat {
 //   });
 class PLATFORM_API ImageRenderer {
 public:
+    // A renderer of images of `size` points in `format`.
     explicit ImageRenderer(Size size, ImageRendererFormat format = {});
 
+    // The images' size, in points.
     Size size() const { return m_size; }
+    // The images' format.
     const ImageRendererFormat& format() const { return m_format; }
 
+    // A new image, drawn by `actions`.
     Image image(const std::function<void(GraphicsContext&)>& actions) const;
 
 private:

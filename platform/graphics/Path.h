@@ -13,6 +13,7 @@
 
 namespace graphics {
 
+// Which areas of a self-overlapping outline count as inside.
 enum class FillRule { nonZero, evenOdd };
 
 // A vector outline in a y-down space, kept as move, line, cubic curve and close
@@ -26,12 +27,16 @@ enum class FillRule { nonZero, evenOdd };
 //   bool hit = tab.contains({1, 4});
 class PLATFORM_API Path {
 public:
+    // What one element does.
     enum class ElementType { moveTo, lineTo, curveTo, closeSubpath };
     // moveTo and lineTo use points[0]; curveTo holds control 1, control 2, end point.
     struct Element {
+        // What the element does.
         ElementType type = ElementType::moveTo;
+        // Its points (see above).
         std::array<Point, 3> points{};
 
+        // Same type and points.
         friend constexpr bool operator==(const Element&, const Element&) = default;
     };
 
@@ -46,23 +51,33 @@ public:
     // Only the given corners are rounded, each with the radii (limited to half the
     // width and half the height); the others are square.
     static Path roundedRect(const Rect& rect, RectCorner corners, Size cornerRadii);
+    // An arc of the circle from `startAngle` to `endAngle`.
     static Path arc(Point center, double radius, double startAngle, double endAngle, bool clockwise);
 
+    // Starts a new subpath at `to`.
     void move(Point to);
     // Segments need a current point; without one they start a new subpath at their end.
     void addLine(Point to);
+    // A quadratic curve to `to`, pulled towards `control`.
     void addQuadCurve(Point to, Point control);
+    // A cubic curve to `to`, pulled towards the two controls.
     void addCurve(Point to, Point control1, Point control2);
     // A sweep of 2 pi or more in the flag's direction draws a full circle.
     void addArc(Point center, double radius, double startAngle, double endAngle, bool clockwise);
+    // A closed subpath around the rectangle, as rect() draws it.
     void addRect(const Rect& rect);
+    // A closed subpath of the ellipse in the rectangle, as ellipse() draws it.
     void addEllipse(const Rect& rect);
+    // Closes the current subpath with a line to its start.
     void close();
+    // Adds the subpaths of `other`, as they are.
     void append(const Path& other);
 
+    // Whether the path has no elements.
     bool isEmpty() const { return m_elements.empty(); }
     // The end of the last element; after a close, the start of the closed subpath.
     std::optional<Point> currentPoint() const { return m_current; }
+    // The elements, in order.
     const std::vector<Element>& elements() const { return m_elements; }
 
     // The smallest rectangle holding every point the path passes through (not its
@@ -72,7 +87,9 @@ public:
     // (false when the drawing backend is missing).
     bool contains(Point point, FillRule rule = FillRule::nonZero) const;
 
+    // Maps every point through `transform`.
     void apply(const AffineTransform& transform);
+    // A copy mapped through `transform`.
     Path applying(const AffineTransform& transform) const;
 
     // Length of the outline, closing segments included.
@@ -81,6 +98,7 @@ public:
     // by a stroke that starts at `from` and ends at `to`.
     Path trimmed(double from, double to) const;
 
+    // Same elements.
     friend bool operator==(const Path&, const Path&) = default;
 
 private:

@@ -17,9 +17,11 @@ class Group;
 // were drawn on the context's device.
 class PLATFORM_API Picture {
 public:
+    // For the graphics context, which makes pictures.
     explicit Picture(std::shared_ptr<const backend::Group> group)
         : m_group(std::move(group)) {}
 
+    // What the backend keeps of it.
     const backend::Group& group() const { return *m_group; }
 
     // The coverage of the picture's pixels carried through `transform` into a

@@ -28,14 +28,21 @@ public:
     // none when the count or a side does not fit.
     static std::optional<PixelBuffer> fromBytes(int width, int height, std::span<const std::uint8_t> bytes);
 
+    // Pixels across.
     int width() const { return m_width; }
+    // Pixels down.
     int height() const { return m_height; }
+    // Bytes from one row to the next.
     std::size_t stride() const { return 4 * static_cast<std::size_t>(m_width); }
 
+    // The pixel at (x, y), in the layout above.
     std::uint32_t pixel(int x, int y) const { return m_words[index(x, y)]; }
+    // Sets the pixel at (x, y), premultiplied.
     void setPixel(int x, int y, std::uint32_t argb) { m_words[index(x, y)] = argb; }
 
+    // The pixels as bytes, rows packed.
     std::span<const std::uint8_t> bytes() const;
+    // The pixels as bytes, to change in place.
     std::span<std::uint8_t> bytes();
 
 private:

@@ -30,6 +30,7 @@ public:
 
     // The area the drawing covers, in the user space it was recorded in.
     Rect inkBounds() const;
+    // What the backend keeps of it.
     const std::shared_ptr<const backend::Recording>& recording() const { return m_recording; }
 
 private:

@@ -10,6 +10,7 @@ namespace graphics {
 //
 //   Image done = checkmarkImage().withTintColor(Color::systemGreen());
 PLATFORM_API Image checkmarkImage();
+// The remove sign.
 PLATFORM_API Image removeImage();
 
 } // namespace graphics

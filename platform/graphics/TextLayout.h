@@ -19,6 +19,7 @@ class LaidOutText;
 // a height of 0 or less (or infinite) does not limit the lines. Lines are laid
 // out while they fit in the height, always at least one.
 struct TextContainer {
+    // The container's size, in points (see above).
     Size size;
     // Inset of the text from the left and right edges.
     double lineFragmentPadding = 0;
@@ -33,11 +34,14 @@ struct TextContainer {
 // Where a point falls in laid-out text: the unit under it (or the nearest one),
 // as a UTF-16 index and as an index of user-perceived characters.
 struct CharacterHit {
+    // The unit, as a UTF-16 index.
     std::size_t utf16Index = 0;
+    // The unit, as an index of user-perceived characters.
     std::size_t characterIndex = 0;
     // False when the point is outside every glyph and the nearest one was taken.
     bool isInside = false;
 
+    // Every field equal.
     friend bool operator==(const CharacterHit&, const CharacterHit&) = default;
 };
 
@@ -50,13 +54,16 @@ struct CharacterHit {
 //   std::size_t tapped = layout.characterIndex(touch).utf16Index;
 class PLATFORM_API TextLayout {
 public:
+    // Lays `text` out in `container` now.
     explicit TextLayout(const AttributedString& text, const TextContainer& container = {});
 
     // The union of the laid-out lines.
     Rect usedRect() const;
+    // The number of laid-out lines.
     int lineCount() const;
     // Distance from the top of the first line to its baseline.
     double firstBaseline() const;
+    // The character at `point`, or the nearest one.
     CharacterHit characterIndex(Point point) const;
 
     // Draws the laid-out lines with the container's origin at the point.

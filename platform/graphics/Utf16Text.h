@@ -14,9 +14,12 @@ namespace graphics {
 // becomes U+FFFD rather than failing.
 namespace Utf16Text {
 
+// The UTF-16 form of `utf8`.
 PLATFORM_API std::u16string fromUtf8(std::string_view utf8);
 
+// A text's UTF-8 bytes with the map from UTF-16 indexes to them.
 struct PLATFORM_API Utf8Text {
+    // The UTF-8 bytes.
     std::string bytes;
     // For each UTF-16 index 0...length, the byte offset where it starts; the second
     // half of a surrogate pair maps to the start of its pair.
@@ -26,6 +29,7 @@ struct PLATFORM_API Utf8Text {
     std::size_t utf16Index(std::size_t byteOffset) const;
 };
 
+// The UTF-8 form of `text`, with the index map.
 PLATFORM_API Utf8Text toUtf8(std::u16string_view text);
 // The UTF-8 bytes alone, without the map: a whole text's map takes eight
 // bytes per unit.

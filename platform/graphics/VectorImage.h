@@ -25,6 +25,7 @@ class VectorDocument;
 //   if (drop) drop->draw(context, {0, 0, 12, 16});
 class PLATFORM_API VectorImage {
 public:
+    // The drawing a document holds; the error says why it could not be parsed.
     static std::expected<VectorImage, std::string> fromData(std::string_view document);
     // Relative references in the document are resolved from the file's folder.
     static std::expected<VectorImage, std::string> read(const std::filesystem::path& file);

@@ -16,8 +16,10 @@ namespace media {
 // Presets an export session can be made with.
 inline constexpr const char* exportPresetHighestQuality = "ExportPresetHighestQuality";
 
+// The container written.
 enum class FileType { mpeg4, quickTimeMovie };
 
+// Where an export stands; completed, failed and cancelled are final.
 enum class ExportStatus { unknown, waiting, exporting, completed, failed, cancelled };
 
 // Writes a copy of an asset, or of a time range of it, to a new file. The
@@ -40,8 +42,11 @@ public:
     // that other code starts.
     static void observeCreatedSessions(std::function<void(const std::shared_ptr<ExportSession>&)> observer);
 
+    // The file to write; it must not exist yet.
     void setOutputURL(std::filesystem::path file);
+    // The file to write, once set.
     std::optional<std::filesystem::path> outputURL() const;
+    // The container to write (MPEG-4 by default).
     void setOutputFileType(FileType type);
     // Without a range the whole asset is exported. A range that is not valid
     // (half of one, or one that ends before it starts) fails the export: it
@@ -56,7 +61,9 @@ public:
     // Stops an export that has not finished, now or when it starts.
     void cancelExport();
 
+    // Where the export stands; safe from any thread.
     ExportStatus status() const;
+    // Why the export failed or was cancelled; none otherwise.
     std::optional<MediaError> error() const;
 
 private:

@@ -16,6 +16,7 @@ namespace media {
 //     double seconds = clip->duration().seconds(); // NaN when the file cannot be read
 class PLATFORM_API VideoAsset final : public Asset {
 public:
+    // The clip in `file`; nothing is read yet, so a missing file shows only later.
     static std::shared_ptr<VideoAsset> create(std::filesystem::path file);
 
     MediaTime duration() const override;

@@ -18,10 +18,12 @@ public:
     // anything else (PEM text, trailing bytes, a broken encoding).
     static std::optional<Certificate> fromDer(std::string der);
 
+    // The DER bytes it was made from.
     const std::string& der() const { return m_der; }
     // The parsed certificate, shared by every copy, for the TLS code.
     x509_st* x509() const { return m_x509.get(); }
 
+    // The same DER bytes.
     bool operator==(const Certificate& other) const { return m_der == other.m_der; }
 
 private:

@@ -17,6 +17,7 @@ class Session;
 // so every setting made before (validation) applies to it.
 class PLATFORM_API DataRequest : public std::enable_shared_from_this<DataRequest> {
 public:
+    // Gets the response, with its result, on the queue given to responseData().
     using Handler = std::function<void(DataResponse)>;
 
     // The request as it will be sent, or why it cannot be built.
@@ -34,6 +35,7 @@ public:
     DataRequest& operator=(const DataRequest&) = delete;
 
 protected:
+    // For the session, which makes requests; callers use Session::request().
     DataRequest(std::weak_ptr<Session> session, std::expected<UrlRequest, SessionError> request);
 
 private:

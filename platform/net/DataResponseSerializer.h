@@ -11,7 +11,9 @@ namespace net {
 // except for the status codes and request methods for which an empty body is
 // the expected answer.
 struct PLATFORM_API DataResponseSerializer {
+    // Status codes whose empty body is an empty result, not a failure.
     std::set<int> emptyResponseCodes{204, 205};
+    // Request methods whose empty body is an empty result, not a failure.
     std::set<HttpMethod> emptyRequestMethods{HttpMethod::head};
 
     // The result for a response whose transfer and validation gave `failure`

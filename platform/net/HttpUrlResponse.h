@@ -11,8 +11,11 @@ namespace net {
 // The head of an HTTP response: status, header fields and the address that
 // answered.
 struct PLATFORM_API HttpUrlResponse {
+    // The HTTP status code.
     int statusCode = 0;
+    // The response's header fields.
     HttpHeaders headers;
+    // The address the response came from (redirects are not followed).
     std::string url;
 
     // The media type of the "Content-Type" field, lower case and without

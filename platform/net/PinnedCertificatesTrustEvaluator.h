@@ -16,6 +16,7 @@ namespace net {
 // single byte of the HTTP request.
 class PLATFORM_API PinnedCertificatesTrustEvaluator {
 public:
+    // How strictly a server's chain is checked besides the pin.
     struct Options {
         // Make the pinned certificates the only trust anchors, so that a
         // pinned self-signed certificate passes the standard validation.
@@ -29,10 +30,14 @@ public:
         bool validateHost = true;
     };
 
+    // Pins `certificates` with the default options: full validation and host check.
     explicit PinnedCertificatesTrustEvaluator(std::vector<Certificate> certificates);
+    // Pins `certificates` with the options given.
     PinnedCertificatesTrustEvaluator(std::vector<Certificate> certificates, Options options);
 
+    // The pinned certificates.
     const std::vector<Certificate>& certificates() const { return m_certificates; }
+    // The options it checks with.
     const Options& options() const { return m_options; }
 
     // Evaluates the chain in `context` for a connection to `host`. On a

@@ -31,17 +31,24 @@ class TransferWorker;
 // the transfers still running; their handlers get a "cancelled" failure.
 class PLATFORM_API Session : public std::enable_shared_from_this<Session> {
 public:
+    // A session with its own worker thread; with a trust manager, hosts are
+    // evaluated as it says, inside the TLS handshake.
     static std::shared_ptr<Session>
     create(SessionConfiguration configuration = SessionConfiguration::standard(),
            std::shared_ptr<const ServerTrustManager> serverTrustManager = nullptr);
     ~Session();
 
+    // A request, not yet sent: it goes out when responseData() is called. An
+    // invalid address, parameters or header field make a request that answers
+    // with that error.
     std::shared_ptr<DataRequest> request(const std::string& url, HttpMethod method = HttpMethod::get,
                                          const std::optional<Parameters>& parameters = std::nullopt,
                                          ParameterEncoding encoding = ParameterEncoding::urlQuery,
                                          HttpHeaders headers = {});
 
+    // What the session was made with.
     const SessionConfiguration& configuration() const { return m_configuration; }
+    // The trust manager; null for the standard validation alone.
     const std::shared_ptr<const ServerTrustManager>& serverTrustManager() const {
         return m_serverTrustManager;
     }
@@ -50,6 +57,7 @@ public:
     Session& operator=(const Session&) = delete;
 
 protected:
+    // For subclasses; callers use create().
     Session(SessionConfiguration configuration, std::shared_ptr<const ServerTrustManager> serverTrustManager);
 
 private:

@@ -23,6 +23,7 @@ struct PLATFORM_API SessionConfiguration {
     // Trust anchors: a PEM bundle file and a hashed certificate directory.
     // When absent the system's anchors apply.
     std::optional<std::string> certificateAuthorityFile;
+    // The hashed certificate directory of the trust anchors.
     std::optional<std::string> certificateAuthorityDirectory;
 
     // The platform's default configuration. As for every OpenSSL program,

@@ -25,7 +25,9 @@ public:
     const std::string& scheme() const { return m_scheme; }
     // The host name or address literal; an IPv6 address without its brackets.
     const std::optional<std::string>& host() const { return m_host; }
+    // The explicit port; none when the address names none.
     const std::optional<int>& port() const { return m_port; }
+    // The path, percent-encoded as given.
     const std::string& path() const { return m_path; }
     // The percent-encoded query, without the "?".
     const std::optional<std::string>& query() const { return m_query; }
@@ -34,6 +36,7 @@ public:
     // as its query when it has none. The fragment stays where it was.
     Url appendingQuery(const std::string& percentEncodedQuery) const;
 
+    // The same address text.
     bool operator==(const Url& other) const { return m_absoluteString == other.m_absoluteString; }
 
 private:

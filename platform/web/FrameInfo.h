@@ -14,6 +14,7 @@ struct FrameInfo {
     // sandboxed frame's or a data: document's).
     std::string securityOrigin;
 
+    // Same frame kind and origin.
     bool operator==(const FrameInfo&) const = default;
 };
 

@@ -18,9 +18,11 @@ class NavigationDelegate {
 public:
     virtual ~NavigationDelegate() = default;
 
+    // Whether the page may start the navigation; allowed by default.
     virtual NavigationPolicy decidePolicy(WebView&, const NavigationAction&) {
         return NavigationPolicy::allow;
     }
+    // Whether a response that arrived may be shown (or downloaded); allowed by default.
     virtual NavigationPolicy decidePolicy(WebView&, const NavigationResponse&) {
         return NavigationPolicy::allow;
     }

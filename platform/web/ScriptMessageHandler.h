@@ -12,6 +12,7 @@ class ScriptMessageHandler {
 public:
     virtual ~ScriptMessageHandler() = default;
 
+    // A message posted under one of the handler's names.
     virtual void userContentController(UserContentController& controller, const ScriptMessage& message) = 0;
     // A message under the handler's name whose body was over the web view's
     // limits; it never reaches userContentController(). Ignored by default.

@@ -15,6 +15,7 @@ struct ScriptMessageLimits {
     // are dropped and counted until the queue drains.
     std::size_t queueCapacity = 256;
 
+    // Same limits.
     bool operator==(const ScriptMessageLimits&) const = default;
 };
 

@@ -13,6 +13,7 @@ class WebView;
 // writes one line), so a page never waits for a dialog nobody sees.
 class UIDelegate {
 public:
+    // Takes the answer to a dialog; to be called exactly once.
     using DialogCompletion = std::function<void(ScriptDialogAnswer)>;
 
     virtual ~UIDelegate() = default;

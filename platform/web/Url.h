@@ -14,9 +14,12 @@ namespace web {
 // characters that do not form an address is none.
 class PLATFORM_API Url {
 public:
+    // The address `text` denotes, or none (see the class).
     static std::optional<Url> parse(std::string_view text);
 
+    // The address as parsed.
     const std::string& absoluteString() const { return m_text; }
+    // The scheme, lower-case ("https").
     const std::string& scheme() const { return m_scheme; }
     // The security origin a page at this address has, serialised as pages
     // see it (self.origin): "https://example.com", "http://127.0.0.1:8080"
@@ -26,6 +29,7 @@ public:
     // The file a file: address names (escapes decoded); none for other schemes.
     std::optional<std::filesystem::path> filePath() const;
 
+    // The same address text.
     bool operator==(const Url&) const = default;
 
 private:

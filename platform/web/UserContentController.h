@@ -25,10 +25,14 @@ class Page;
 //     content->removeScriptMessageHandler("ready");
 class PLATFORM_API UserContentController : public std::enable_shared_from_this<UserContentController> {
 public:
+    // A controller without scripts or handlers.
     static std::shared_ptr<UserContentController> create();
 
+    // Runs `script` in every page loaded from now on.
     void addUserScript(const UserScript& script);
+    // No scripts in pages loaded from now on.
     void removeAllUserScripts();
+    // The scripts, in the order added.
     const std::vector<UserScript>& userScripts() const { return m_userScripts; }
 
     // Why the engine cannot carry messages under `name` (it is empty); none
@@ -39,14 +43,19 @@ public:
     // change) when a handler is registered under that name already or the
     // name is not valid (see invalidNameReason).
     bool add(std::shared_ptr<ScriptMessageHandler> handler, const std::string& name);
+    // Stops listening under `name` and lets its handler go; the page's later posts
+    // under it fail in the page.
     void removeScriptMessageHandler(const std::string& name);
+    // Stops listening under every name.
     void removeAllScriptMessageHandlers();
+    // The handler of `name`, or null.
     std::shared_ptr<ScriptMessageHandler> scriptMessageHandler(const std::string& name) const;
     // The names with a handler, in text order.
     std::vector<std::string> scriptMessageHandlerNames() const;
 
     // Kept in step by the web views that use this controller.
     void attach(engine::Page& page);
+    // The web view of `page` no longer uses this controller.
     void detach(engine::Page& page);
     // Hands a message that arrived from a page to its handler, if any.
     void dispatch(const ScriptMessage& message);

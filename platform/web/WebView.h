@@ -42,6 +42,8 @@ namespace web {
 // last snapshot taken of it (see takeSnapshot), since the engine draws off screen.
 class PLATFORM_API WebView : public ui::View, private engine::PageClient {
 public:
+    // A web view in `frame`; the engine is opened now if it was not yet (see
+    // engineError()).
     static std::shared_ptr<WebView> create(const graphics::Rect& frame,
                                            WebViewConfiguration configuration = {});
     ~WebView() override;
@@ -49,16 +51,19 @@ public:
     // Why web views of this process show nothing; none when the engine runs.
     static std::optional<foundation::ModuleError> engineError();
 
+    // What the web view was created with.
     const WebViewConfiguration& configuration() const { return m_configuration; }
     // Scroll indicators and bouncing of the page.
     const std::shared_ptr<ui::ScrollView>& scrollView() const { return m_scrollView; }
 
+    // The navigation delegate, or null once it is gone.
     std::shared_ptr<NavigationDelegate> navigationDelegate() const { return m_navigationDelegate.lock(); }
     // Held weakly.
     void setNavigationDelegate(const std::shared_ptr<NavigationDelegate>& delegate) {
         m_navigationDelegate = delegate;
     }
 
+    // The UI delegate, or null once it is gone.
     std::shared_ptr<UIDelegate> uiDelegate() const { return m_uiDelegate.lock(); }
     // Held weakly.
     void setUIDelegate(const std::shared_ptr<UIDelegate>& delegate) { m_uiDelegate = delegate; }
@@ -72,11 +77,14 @@ public:
     void load(const UrlRequest& request);
     // Shows the text as an HTML document whose relative addresses resolve against `baseUrl`.
     void loadHTMLString(const std::string& html, const std::optional<Url>& baseUrl = std::nullopt);
+    // Stops the load under way, if any.
     void stopLoading();
+    // Whether a load is under way.
     bool isLoading() const;
     // The address of the page shown or being loaded, if any.
     std::optional<std::string> url() const;
 
+    // A script's result as a script value, or its error.
     using ScriptResult = engine::Page::ScriptResult;
     // Runs a script in the page's main frame; the completion gets its result
     // (none for undefined) or the script's error.
@@ -85,12 +93,14 @@ public:
     // The visible part of the page as the engine draws it, at one pixel per
     // point. The web view keeps it and is drawn with it from then on.
     void takeSnapshot(std::function<void(std::expected<graphics::Image, std::string>)> completion);
+    // The last snapshot taken; none before the first.
     const std::optional<graphics::Image>& lastSnapshot() const { return m_lastSnapshot; }
 
     void layoutSubviews() override;
     void draw(graphics::GraphicsContext& context, const graphics::Rect& rect) override;
 
 protected:
+    // For subclasses; callers use create().
     explicit WebView(WebViewConfiguration configuration);
 
 private:

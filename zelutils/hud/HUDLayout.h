@@ -12,9 +12,11 @@ namespace zel {
 // Where the HUD's parts go for a status text of a measured size: the box, the
 // label inside it and the centre of the indicator, icon, image or ring.
 struct ZEL_API HUDLayout {
+    // The box's size, centred on the window.
     graphics::Size boxSize;
     // None when there is no text.
     std::optional<graphics::Rect> labelFrame;
+    // Where the indicator, icon, image or ring is centred, in the box.
     graphics::Point contentCenter;
 
     // With a text: the box is 60 points wider than the text (at least 120) and

@@ -48,62 +48,95 @@ public:
     // Created on first use, with the main screen's bounds as its frame.
     static std::shared_ptr<ProgressHUD> shared();
 
-    // Appearance.
+    // The indicator shown by show() without an icon.
     static AnimationType animationType();
+    // Changes the indicator of the next show.
     static void setAnimationType(AnimationType type);
+    // The colour laid over the whole window behind the box (clear by default).
     static graphics::Color colorBackground();
+    // Changes the colour behind the box from the next show on.
     static void setColorBackground(const graphics::Color& color);
+    // The box's own colour.
     static graphics::Color colorHUD();
+    // Changes the box's colour from the next show on.
     static void setColorHUD(const graphics::Color& color);
+    // The status text's colour.
     static graphics::Color colorStatus();
+    // Changes the status text's colour from the next show on.
     static void setColorStatus(const graphics::Color& color);
+    // The tint of indicators and animated icons.
     static graphics::Color colorAnimation();
+    // Changes the tint of indicators and icons from the next show on.
     static void setColorAnimation(const graphics::Color& color);
+    // The progress ring's colour.
     static graphics::Color colorProgress();
+    // Changes the progress ring's colour from the next show on.
     static void setColorProgress(const graphics::Color& color);
+    // The status text's font.
     static graphics::Font fontStatus();
+    // Changes the status text's font from the next show on.
     static void setFontStatus(const graphics::Font& font);
+    // The image showSuccess() shows when given none.
     static graphics::Image imageSuccess();
+    // Changes the image of showSuccess() without an image.
     static void setImageSuccess(const graphics::Image& image);
+    // The image showError() shows when given none.
     static graphics::Image imageError();
+    // Changes the image of showError() without an image.
     static void setImageError(const graphics::Image& image);
 
-    // Shows. `interaction` true lets touches through to the application, false
-    // blocks them. The variants with `delay` hide the HUD by themselves after
-    // `delay` seconds, or, without one, 1.25 s plus 0.03 s per character of the text.
+    // Shows the indicator and `text` until dismissed. `interaction` true lets
+    // touches through to the application, false blocks them. The variants with
+    // `delay` hide the HUD by themselves after `delay` seconds, or, without one,
+    // 1.25 s plus 0.03 s per character of the text.
     static void show(const std::optional<std::string>& text, bool interaction);
+    // Shows an animated icon (a drawn check mark, cross or plus) that hides by itself.
     static void show(const std::optional<std::string>& text, AnimatedIcon icon, bool interaction,
                      std::optional<double> delay);
     // The icon's symbol image, tinted in colorAnimation, is made on the calling
     // thread; without such a symbol the indicator animation is shown.
     static void show(const std::optional<std::string>& text, AlertIcon icon, bool interaction,
                      std::optional<double> delay);
+    // Shows the animated check mark; hides by itself.
     static void showSucceed(const std::optional<std::string>& text, bool interaction,
                             std::optional<double> delay);
+    // Shows the animated cross; hides by itself.
     static void showFailed(const std::optional<std::string>& text, bool interaction,
                            std::optional<double> delay);
+    // Shows the animated plus; hides by itself.
     static void showAdded(const std::optional<std::string>& text, bool interaction,
                           std::optional<double> delay);
-    // Without an image: imageSuccess (imageError).
+    // Shows a still image that hides by itself; without one, imageSuccess().
     static void showSuccess(const std::optional<std::string>& text,
                             const std::optional<graphics::Image>& image, bool interaction,
                             std::optional<double> delay);
+    // Shows a still image that hides by itself; without one, imageError().
     static void showError(const std::optional<std::string>& text, const std::optional<graphics::Image>& image,
                           bool interaction, std::optional<double> delay);
+    // Shows the progress ring at `progress` (0 to 1) until dismissed; a
+    // repeated call moves the ring of the HUD on screen.
     static void showProgress(double progress, bool interaction);
+    // Shows the progress ring with a status text until dismissed.
     static void showProgress(const std::optional<std::string>& text, double progress, bool interaction);
     // Fades the HUD out over 0.15 s.
     static void dismiss();
     // Takes the HUD away at once.
     static void remove();
 
-    // The parts while shown (main thread; none while hidden).
+    // The parts while shown (main thread; none while hidden): the view over
+    // the window behind the box.
     const std::shared_ptr<ui::View>& viewBackground() const { return m_viewBackground; }
+    // The box.
     const std::shared_ptr<ui::Toolbar>& toolbarHUD() const { return m_toolbarHUD; }
+    // The status text.
     const std::shared_ptr<ui::Label>& labelStatus() const { return m_labelStatus; }
+    // The progress ring.
     const std::shared_ptr<ProgressView>& viewProgress() const { return m_viewProgress; }
+    // The indicator.
     const std::shared_ptr<ui::View>& viewAnimation() const { return m_viewAnimation; }
+    // The animated icon.
     const std::shared_ptr<ui::View>& viewAnimatedIcon() const { return m_viewAnimatedIcon; }
+    // The still image.
     const std::shared_ptr<ui::ImageView>& staticImageView() const { return m_staticImageView; }
     // Whether an auto-dismiss is pending.
     bool hasPendingTimer() const { return m_timer && m_timer->isValid(); }

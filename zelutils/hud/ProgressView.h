@@ -21,9 +21,12 @@ namespace zel {
 //     ring->setProgress(0.4, 0.2); // the arc grows from 0 to 0.4 over 0.2 s; the label reads "40%"
 class ZEL_API ProgressView : public ui::View {
 public:
+    // A ring at 0 in `frame`; the layers appear at its first draw.
     static std::shared_ptr<ProgressView> create(const graphics::Rect& frame = {});
 
+    // The colour of the ring, the arc and the label.
     const graphics::Color& color() const { return m_color; }
+    // Takes effect at the next setupLayers() or draw.
     void setColor(const graphics::Color& color) { m_color = color; }
     // The last value given to setProgress.
     double progress() const { return m_progress; }
@@ -35,8 +38,11 @@ public:
     // sized to the frame.
     void setupLayers();
 
+    // The thin outer ring (none before the first setupLayers()).
     const std::shared_ptr<ui::ShapeLayer>& layerCircle() const { return m_layerCircle; }
+    // The arc that shows the progress.
     const std::shared_ptr<ui::ShapeLayer>& layerProgress() const { return m_layerProgress; }
+    // The percentage in the middle.
     const std::shared_ptr<ui::Label>& labelPercentage() const { return m_labelPercentage; }
 
     void draw(graphics::GraphicsContext& context, const graphics::Rect& rect) override;

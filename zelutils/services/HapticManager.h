@@ -21,11 +21,16 @@ public:
     static std::shared_ptr<HapticManager> create(std::shared_ptr<device::HapticEngine> engine = {},
                                                  std::shared_ptr<HapticPatternable> pattern = {});
 
+    // Plays the 2 s pattern, starting the engine first; a failure is written to standard output.
     void play() override;
+    // Stops the engine; a failure is written to standard output.
     void stop() override;
 
+    // The engine it plays on.
     const std::shared_ptr<device::HapticEngine>& hapticEngine() const { return m_hapticEngine; }
+    // The pattern source given at creation.
     const std::shared_ptr<HapticPatternable>& pattern() const { return m_pattern; }
+    // The player of the last play(); null before.
     const std::shared_ptr<device::HapticPatternPlayer>& player() const { return m_player; }
 
 private:

@@ -11,6 +11,7 @@ namespace zel {
 class HapticPatternable {
 public:
     virtual ~HapticPatternable() = default;
+    // A new pattern, or why none could be made.
     virtual std::expected<std::shared_ptr<device::HapticPattern>, device::HapticError>
     makePattern() const = 0;
 };

@@ -6,7 +6,9 @@ namespace zel {
 class Hapticable {
 public:
     virtual ~Hapticable() = default;
+    // Starts the feedback.
     virtual void play() = 0;
+    // Stops it; harmless when nothing plays.
     virtual void stop() = 0;
 };
 

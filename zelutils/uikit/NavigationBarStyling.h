@@ -33,7 +33,9 @@ ZEL_API void removeShadow(ui::NavigationBar& bar);
 // from the bar itself through its subviews depth first. Nothing happens
 // without one.
 ZEL_API void hideBottomHairline(ui::NavigationBar& bar);
+// Shows the hairline again.
 ZEL_API void showBottomHairline(ui::NavigationBar& bar);
+// The hairline under `view` as described above, or null.
 ZEL_API std::shared_ptr<ui::ImageView> findHairline(ui::View& view);
 
 // The common styling step. From system version 15.0 the standard appearance

@@ -11,12 +11,16 @@ namespace zel::NavigationBar {
 // The two looks of a navigation bar: opaque in a background colour, or transparent.
 class ZEL_API Transparency {
 public:
+    // Opaque in `backgroundColor`.
     static Transparency opaque(graphics::Color backgroundColor) {
         return Transparency(Opaque{backgroundColor});
     }
+    // Transparent.
     static Transparency transparent() { return Transparency(Transparent{}); }
 
+    // Whether it is the opaque case.
     bool isOpaque() const { return std::holds_alternative<Opaque>(m_value); }
+    // Whether it is the transparent case.
     bool isTransparent() const { return std::holds_alternative<Transparent>(m_value); }
     // The colour of the opaque case; none for the transparent one.
     std::optional<graphics::Color> backgroundColor() const {
@@ -25,6 +29,7 @@ public:
         return std::nullopt;
     }
 
+    // Same case, and for opaque the same colour.
     friend bool operator==(const Transparency&, const Transparency&) = default;
 
 private:

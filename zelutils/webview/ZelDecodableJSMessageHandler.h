@@ -22,16 +22,22 @@ namespace zel {
 template <ZelJSMessageName Name, typename Payload>
 class ZelDecodableJSMessageHandler : public ZelJSMessageHandler {
 public:
+    // Called on the main thread with the decoded payload.
     using Action = std::function<void(const Payload&)>;
 
+    // A handler for the messages posted under `messageType`'s raw text.
     static std::shared_ptr<ZelDecodableJSMessageHandler> create(const Name& messageType, Action action) {
         return std::shared_ptr<ZelDecodableJSMessageHandler>(
             new ZelDecodableJSMessageHandler(messageType, std::move(action)));
     }
 
+    // The raw text of the message name it was created for.
     std::string messageKey() const override { return m_messageKey; }
+    // Takes effect for the registrations that follow: a registry keeps the
+    // handler under the key it had when registered.
     virtual void setMessageKey(std::string key) { m_messageKey = std::move(key); }
 
+    // Hands the message on to the action (see the class).
     void process(const std::optional<foundation::Data>& data) override {
         if (!data)
             return;
@@ -47,6 +53,7 @@ public:
     }
 
 protected:
+    // For subclasses; callers use create().
     ZelDecodableJSMessageHandler(const Name& messageType, Action action)
         : m_messageKey(rawValue(messageType))
         , m_action(std::move(action)) {}

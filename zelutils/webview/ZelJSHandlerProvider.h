@@ -13,7 +13,10 @@ class ZEL_API ZelJSHandlerProvider {
 public:
     virtual ~ZelJSHandlerProvider() = default;
 
+    // The handlers the screen routes page messages to; asked again for each
+    // message, so handlers registered late still receive.
     virtual std::shared_ptr<ZelJSMessageHandlerRegistry> registry() const = 0;
+    // Registers the provider's handlers in its registry.
     virtual void setupHandlers() = 0;
 };
 

@@ -15,7 +15,9 @@ class ZEL_API ZelJSMessageHandler {
 public:
     virtual ~ZelJSMessageHandler() = default;
 
+    // The name the page posts under.
     virtual std::string messageKey() const = 0;
+    // Called on the main thread for each message posted under messageKey().
     virtual void process(const std::optional<foundation::Data>& data) = 0;
 };
 

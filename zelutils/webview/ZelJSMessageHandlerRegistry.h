@@ -28,6 +28,7 @@ namespace zel {
 //         registry->handler(GardenMessage::plantTapped));
 class ZEL_API ZelJSMessageHandlerRegistry {
 public:
+    // An empty registry.
     static std::shared_ptr<ZelJSMessageHandlerRegistry> create();
     virtual ~ZelJSMessageHandlerRegistry() = default;
 
@@ -57,6 +58,7 @@ public:
         auto found = handlerForKey(rawValue(name));
         return found ? std::any(found) : std::any();
     }
+    // The handler filed under `key`, or null.
     virtual std::shared_ptr<ZelJSMessageHandler> handlerForKey(const std::string& key) const;
 
     // Every key once, in no defined order.
@@ -68,7 +70,9 @@ public:
 protected:
     ZelJSMessageHandlerRegistry() = default;
 
+    // The filed handlers by key, for subclasses that file differently.
     const std::map<std::string, std::shared_ptr<ZelJSMessageHandler>>& handlers() const { return m_handlers; }
+    // Replaces every filed handler at once.
     void setHandlers(std::map<std::string, std::shared_ptr<ZelJSMessageHandler>> handlers) {
         m_handlers = std::move(handlers);
     }

@@ -26,27 +26,35 @@ class ZEL_API ZelWebViewController : public ui::ViewController,
                                      public web::NavigationDelegate,
                                      public web::UIDelegate {
 public:
+    // Added at the end of every page: the page is laid out at the view's
+    // width and cannot be zoomed.
     static constexpr const char* viewportScript =
         "    var meta = document.createElement('meta');\n"
         "    meta.name = 'viewport';\n"
         "    meta.content = 'width=device-width, initial-scale=1.0, maximum-scale=1.0, user-scalable=no';\n"
         "    document.getElementsByTagName('head')[0].appendChild(meta);";
+    // Added at the end of every page: text cannot be selected or long-pressed.
     static constexpr const char* noSelectionScript =
         "    document.documentElement.style.webkitUserSelect='none';\n"
         "    document.documentElement.style.webkitTouchCallout='none';";
 
+    // A screen without a presenter; ZelWebViewRouter::createModule wires one.
     static std::shared_ptr<ZelWebViewController> create();
     ~ZelWebViewController() override;
 
+    // The web view, made by prepareUI(); null before.
     const std::shared_ptr<web::WebView>& webView() const { return m_webView; }
+    // The presenter the screen reports to; the screen owns it.
     const std::shared_ptr<ZelWebViewPresenterInterface>& presenter() const { return m_presenter; }
+    // Sets the presenter before the view loads.
     void setPresenter(std::shared_ptr<ZelWebViewPresenterInterface> presenter) {
         m_presenter = std::move(presenter);
     }
 
+    // Tells the presenter, which prepares the screen and starts the load.
     void viewDidLoad() override;
 
-    // ZelWebViewInterface.
+    // Builds the bar, the close button and the web view with the two page scripts.
     void prepareUI() override;
     void setTitle(const std::string& title) override;
     void loadWebView(const std::string& urlString) override;
@@ -57,11 +65,13 @@ public:
     // A message the page posted under one of the registered names.
     void userContentController(web::UserContentController& controller,
                                const web::ScriptMessage& message) override;
+    // A message the web view refused for its body; the presenter is told.
     void userContentControllerDidRefuse(web::UserContentController& controller,
                                         const web::RefusedScriptMessage& refused) override;
 
     // The page's navigations and responses, as the presenter decides; downloads are refused.
     web::NavigationPolicy decidePolicy(web::WebView& webView, const web::NavigationAction& action) override;
+    // A response that arrived, as the presenter decides.
     web::NavigationPolicy decidePolicy(web::WebView& webView,
                                        const web::NavigationResponse& response) override;
 
@@ -75,6 +85,7 @@ public:
     void dismissTapped();
 
 protected:
+    // For subclasses, which finish the new screen with adopt().
     ZelWebViewController();
 
     // Finishes a new screen of any subclass: `return adopt(new MyScreen(...));`.

@@ -15,6 +15,7 @@ namespace zel {
 // messages (from its main frame) and be navigated to; every other address
 // is the desktop's business.
 struct ZelWebViewPolicy {
+    // Where a followed link to another http(s) origin goes.
     enum class ExternalNavigation {
         // A link to another http(s) origin the user follows goes to the
         // desktop's handler (ui::Application::open); the page stays.
@@ -26,6 +27,7 @@ struct ZelWebViewPolicy {
     // Origins ("https://example.com:8443") besides the address's own whose
     // main-frame pages may post messages and be navigated to.
     std::vector<std::string> allowedOrigins;
+    // Where links to other origins go.
     ExternalNavigation externalNavigation = ExternalNavigation::openWithDesktop;
     // When set, file: addresses inside this folder may be shown as well.
     std::optional<std::filesystem::path> fileFolder;

@@ -16,8 +16,9 @@ class ZelWebViewPresenter;
 
 // Assembles the web view screen and dismisses it.
 //
-//     auto screen = ZelWebViewRouter::createModule("Garden guide", "https://example.com/guide", provider,
-//     delegate); home->present(screen, true);   // the page loads when the screen's view loads
+//     auto screen = ZelWebViewRouter::createModule("Garden guide", "https://example.com/guide",
+//                                                  provider, delegate);
+//     home->present(screen, true);  // the page loads when the screen's view loads
 class ZEL_API ZelWebViewRouter : public WebViewRouterInterface {
 public:
     // A navigation controller whose root is the screen, owned by the caller.
@@ -28,11 +29,16 @@ public:
                  std::shared_ptr<ZelJSHandlerProvider> handlerProvider,
                  const std::shared_ptr<ZelWebViewPresenterDelegate>& delegate, ZelWebViewPolicy policy = {});
 
+    // A router for the screen shown in `navigationController`, which it holds
+    // weakly (the screen owns its presenter, the presenter its router).
     static std::shared_ptr<ZelWebViewRouter>
     create(const std::shared_ptr<ui::NavigationController>& navigationController);
 
+    // The screen's presenter (held weakly), or null once it is gone.
     std::shared_ptr<ZelWebViewPresenter> presenter() const { return m_presenter.lock(); }
+    // Sets the screen's presenter.
     void setPresenter(const std::shared_ptr<ZelWebViewPresenter>& presenter) { m_presenter = presenter; }
+    // The navigation controller it dismisses, or null once it is gone.
     std::shared_ptr<ui::NavigationController> navigationController() const {
         return m_navigationController.lock();
     }
@@ -41,6 +47,7 @@ public:
     void dismiss() override;
 
 protected:
+    // For subclasses; callers use create().
     explicit ZelWebViewRouter(const std::shared_ptr<ui::NavigationController>& navigationController)
         : m_navigationController(navigationController) {}
 

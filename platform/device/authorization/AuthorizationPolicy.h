@@ -15,9 +15,10 @@ namespace device {
 // - tracking and contacts are denied.
 //
 //     device::AuthorizationPolicy::set(device::ProtectedResource::contacts,
-//     device::AuthorizationStatus::authorized);
+//                                      device::AuthorizationStatus::authorized);
 class PLATFORM_API AuthorizationPolicy {
 public:
+    // The answer every later request for `resource` gets.
     static void set(ProtectedResource resource, AuthorizationStatus answer);
     // Back to the machine's own answers for every resource and to /dev.
     static void reset();

@@ -13,6 +13,7 @@ enum class AuthorizationStatus { notDetermined, restricted, denied, authorized }
 // The protected resources a program may ask for.
 enum class ProtectedResource { tracking, contacts, camera };
 
+// The case's name, as written in the code ("notDetermined").
 PLATFORM_API std::string_view toString(AuthorizationStatus status);
 
 } // namespace device

@@ -14,7 +14,9 @@ enum class ContactEntityType { contacts };
 
 // Why access to contacts was not granted.
 struct PLATFORM_API ContactStoreError {
+    // Why, for people.
     std::string description;
+    // Same description.
     bool operator==(const ContactStoreError&) const = default;
 };
 
@@ -22,6 +24,7 @@ struct PLATFORM_API ContactStoreError {
 // answer comes from the authorisation policy.
 class PLATFORM_API ContactStore {
 public:
+    // A store; creating one asks nothing yet.
     static std::shared_ptr<ContactStore> create();
 
     // `completion` receives whether access is granted (with an error when it

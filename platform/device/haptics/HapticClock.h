@@ -14,6 +14,7 @@ namespace device {
 class PLATFORM_API HapticClock {
 public:
     virtual ~HapticClock() = default;
+    // The current time, in seconds.
     virtual double now() const = 0;
     // Runs `wake` (on a thread of the clock's choosing) once `time` is reached.
     virtual void schedule(double time, std::function<void()> wake) = 0;
@@ -26,12 +27,15 @@ public:
 // become due, in time order, on the advancing thread.
 class PLATFORM_API ManualHapticClock final : public HapticClock {
 public:
+    // A clock standing at `start` seconds.
     static std::shared_ptr<ManualHapticClock> create(double start = 0) {
         return std::shared_ptr<ManualHapticClock>(new ManualHapticClock(start));
     }
 
+    // Where the clock stands.
     double now() const override;
     void schedule(double time, std::function<void()> wake) override;
+    // Moves the clock forwards and runs what has become due.
     void advance(double seconds);
 
 private:

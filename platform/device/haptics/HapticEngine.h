@@ -22,11 +22,14 @@ namespace device {
 // played out.
 //
 //     auto engine = device::HapticEngine::create({.hasHardware = true});
-//     engine->notifyWhenPlayersFinished([](auto) { return device::HapticEngine::FinishedAction::stopEngine;
-//     }); auto player = engine->makePlayer(pattern); if (player && engine->start())
-//     (*player)->start(device::hapticTimeImmediate);
+//     engine->notifyWhenPlayersFinished(
+//         [](auto) { return device::HapticEngine::FinishedAction::stopEngine; });
+//     auto player = engine->makePlayer(pattern);
+//     if (player && engine->start())
+//         (*player)->start(device::hapticTimeImmediate);
 class PLATFORM_API HapticEngine : public std::enable_shared_from_this<HapticEngine> {
 public:
+    // What an engine is made with.
     struct Configuration {
         // Whether the device has haptics hardware; unset follows deviceSupportsHaptics().
         std::optional<bool> hasHardware;
@@ -34,21 +37,28 @@ public:
         std::shared_ptr<HapticClock> clock;
     };
 
+    // What the engine does once all players have played out.
     enum class FinishedAction { stopEngine, leaveRunning };
+    // Told that all players have played out (with the error that ended them, if any).
     using FinishedHandler = std::function<FinishedAction(std::optional<HapticError>)>;
 
+    // A stopped engine.
     static std::shared_ptr<HapticEngine> create(Configuration configuration = {});
 
     // What engines made without an explicit answer assume; false unless a host sets it.
     static bool deviceSupportsHaptics();
+    // Sets what engines made without an explicit answer assume.
     static void setDeviceSupportsHaptics(bool supported);
 
+    // Starts the engine; fails with hardwareUnavailable without hardware.
     std::expected<void, HapticError> start();
     // Stops every player at once; `completion` runs on the engine's queue.
     void stop(std::function<void(std::optional<HapticError>)> completion = {});
+    // Whether it has started and not stopped since.
     bool isRunning() const;
 
     std::expected<std::shared_ptr<HapticPatternPlayer>, HapticError>
+    // A player of `pattern` on this engine; the engine need not run yet.
     makePlayer(const std::shared_ptr<HapticPattern>& pattern);
     // Makes every later makePlayer fail with `error`, or succeed again with none.
     void failPlayerCreation(std::optional<HapticError> error);
@@ -57,7 +67,9 @@ public:
     // engine does what the answer says.
     void notifyWhenPlayersFinished(FinishedHandler handler);
 
+    // The engine's time, in seconds.
     double currentTime() const { return m_clock->now(); }
+    // The queue its handlers and completions run on.
     foundation::DispatchQueue& queue() { return *m_queue; }
     // Every playback since the engine was made, oldest first.
     std::vector<HapticPlayback> playbacks() const;

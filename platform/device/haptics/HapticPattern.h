@@ -15,7 +15,9 @@ public:
     static std::expected<std::shared_ptr<HapticPattern>, HapticError>
     create(std::vector<HapticEvent> events, std::vector<HapticDynamicParameter> parameters = {});
 
+    // The events, as given.
     const std::vector<HapticEvent>& events() const { return m_events; }
+    // The parameter changes, as given.
     const std::vector<HapticDynamicParameter>& parameters() const { return m_parameters; }
     // Seconds from the start to the end of the last event.
     double duration() const;

@@ -24,7 +24,9 @@ public:
     // engine has been released.
     std::expected<void, HapticError> stop(double atTime);
 
+    // The pattern it plays.
     const std::shared_ptr<HapticPattern>& pattern() const { return m_pattern; }
+    // Tells its playbacks apart in HapticEngine::playbacks().
     std::uint64_t identifier() const { return m_identifier; }
 
 private:

@@ -24,10 +24,13 @@ public:
     // The bundle at a directory, or none when there is no such directory.
     static std::shared_ptr<Bundle> open(const std::filesystem::path& directory);
 
+    // The bundle's directory.
     const std::filesystem::path& path() const { return m_path; }
     // "CFBundleIdentifier", when it is text.
     std::optional<std::string> identifier() const;
+    // The `Info.plist` value of `key`, if any.
     std::optional<PropertyValue> infoValue(const std::string& key) const;
+    // The whole `Info.plist`, read when the bundle was opened (empty without one).
     const PropertyDictionary& infoDictionary() const { return m_info; }
 
     // The file "<name>.<type>" at the root or in the preferred localisation;
@@ -50,6 +53,7 @@ public:
                                 const std::string& table = "Localizable") const;
 
 protected:
+    // For subclasses; callers use main() or open().
     Bundle(std::filesystem::path path, PropertyDictionary info);
 
 private:

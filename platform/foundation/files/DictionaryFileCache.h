@@ -19,6 +19,7 @@ namespace foundation {
 // seconds is parsed at every read, as its times may not show a change yet.
 class PLATFORM_API DictionaryFileCache {
 public:
+    // A cache of `file`; nothing is read yet.
     explicit DictionaryFileCache(std::filesystem::path file);
 
     // None when there is no file or it cannot be read as a dictionary (as

@@ -17,7 +17,9 @@ public:
     static std::optional<FileLock> acquire(const std::filesystem::path& lockFile,
                                            std::filesystem::perms mode);
 
+    // Takes over the lock; `other` holds none.
     FileLock(FileLock&& other) noexcept;
+    // Releases the lock held, then takes over `other`'s.
     FileLock& operator=(FileLock&& other) noexcept;
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;

@@ -31,16 +31,23 @@ class PLATFORM_API SettingsStore {
 public:
     // None for an empty name or one that cannot name a file.
     static std::shared_ptr<SettingsStore> named(const std::string& name);
+    // The program's own store, named after its bundle identifier.
     static std::shared_ptr<SettingsStore> standard();
 
     // Removes the whole file of a named store.
     static void removePersistentDomain(const std::string& name);
 
+    // The store's name.
     const std::string& name() const { return m_name; }
+    // Where the store's file lives.
     const std::filesystem::path& filePath() const { return m_file; }
 
+    // The value of `key` as the file holds it now; none without one.
     std::optional<PropertyValue> value(const std::string& key) const;
+    // Writes `key`; false, and nothing written, when the file cannot be locked,
+    // read back or replaced.
     bool set(const std::string& key, PropertyValue value);
+    // Removes `key`; false, and nothing written, under the same conditions as set().
     bool remove(const std::string& key);
 
     // The directory of an application group's shared container.

@@ -23,7 +23,9 @@ using OrderedJsonValue = nlohmann::ordered_json;
 
 // One row of a type's key table: the JSON key and the member it fills.
 template <typename Owner, typename Member> struct JsonField {
+    // The JSON key.
     const char* key;
+    // The member the key fills.
     Member Owner::*member;
 };
 
@@ -58,13 +60,17 @@ template <typename T> struct IsOptional<std::optional<T>> : std::true_type {};
 // Walks a generic value, keeping the coding path, and records the first failure.
 class PLATFORM_API JsonDecoder {
 public:
+    // Decodes `value` into `out`; false, with error() set, on the first failure.
     template <typename T> bool decode(const JsonValue& value, T& out);
 
+    // The first failure; none while decoding succeeds.
     const std::optional<DecodingError>& error() const { return m_error; }
+    // Where the decoder is in the value.
     const std::vector<CodingKey>& codingPath() const { return m_path; }
 
     // Records a failure at the current path (only the first one is kept).
     bool fail(DecodingError::Kind kind, std::string subject, std::string explanation);
+    // Records that `found` is not of the type `expected` names; always false.
     bool typeMismatch(const char* expected, const JsonValue& found);
 
 private:

@@ -13,6 +13,7 @@ namespace foundation {
 // Property lists in XML or binary form (libplist). Reading detects the form.
 namespace PropertyList {
 
+// How a property list is written.
 enum class Format { xml, binary };
 
 // Settings, configuration and tables are far smaller; a file beyond this is
@@ -22,6 +23,7 @@ inline constexpr std::size_t maximumFileSize = 4 * 1024 * 1024;
 // reference of a binary list) more values than this, are refused before the
 // parser sees them.
 inline constexpr std::size_t maximumDepth = 256;
+// The most values a list may hold (see maximumDepth).
 inline constexpr std::size_t maximumValues = 1 << 16;
 
 // None also for a text (value or key) that is not UTF-8 or holds a NUL.
@@ -35,6 +37,7 @@ loadDictionary(const std::filesystem::path& path);
 // The same, none for either failure.
 PLATFORM_API std::optional<PropertyDictionary> readDictionary(const std::filesystem::path& path);
 
+// The value as a property list of `format`.
 PLATFORM_API Data serialize(const PropertyValue& value, Format format);
 // Writes through a temporary file renamed into place, so a reader sees the old
 // or the new file, never half of one. The file gets `mode`. False, and the

@@ -9,14 +9,21 @@
 
 namespace foundation {
 
+// How much an entry matters: the default, or an error.
 enum class LogType { defaultType, error };
 
+// One entry, as a LogCapture keeps it.
 struct PLATFORM_API LogEntry {
+    // The logger's subsystem.
     std::string subsystem;
+    // The logger's category.
     std::string category;
+    // How much it matters.
     LogType type = LogType::defaultType;
+    // The message, arguments filled in.
     std::string message;
 
+    // Every field equal.
     bool operator==(const LogEntry&) const = default;
 };
 
@@ -28,6 +35,7 @@ struct PLATFORM_API LogEntry {
 //     network.log(LogType::error, "request to %{PUBLIC}@ failed: %{PUBLIC}@", {url, reason});
 class PLATFORM_API Logger {
 public:
+    // A logger for `subsystem` (a reverse-DNS name) and `category`.
     Logger(std::string subsystem, std::string category);
 
     // Fills each "%{PUBLIC}@" (or "%@") of `format` with the next argument,
@@ -38,7 +46,9 @@ public:
     // /dev/null. Callers whose arguments cost work to build ask first.
     bool isEnabled(LogType type) const;
 
+    // The subsystem it logs for.
     const std::string& subsystem() const { return m_subsystem; }
+    // The category it logs under.
     const std::string& category() const { return m_category; }
 
 private:
@@ -46,6 +56,7 @@ private:
     std::string m_category;
 };
 
+// `format` with its arguments filled in, as Logger::log() writes it.
 PLATFORM_API std::string formatLogMessage(std::string_view format, const std::vector<std::string>& arguments);
 
 // While alive, every entry of the process is kept here instead of being
@@ -54,6 +65,7 @@ class PLATFORM_API LogCapture {
 public:
     LogCapture();
     ~LogCapture();
+    // The entries kept so far, oldest first.
     std::vector<LogEntry> entries() const;
 
     LogCapture(const LogCapture&) = delete;

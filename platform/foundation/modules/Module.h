@@ -11,10 +11,14 @@ namespace foundation {
 // Why a module or one of its symbols could not be had: the library asked for
 // and the loader's reason, ready for a log line or an error description.
 struct PLATFORM_API ModuleError {
+    // The library asked for.
     std::string library;
+    // The loader's reason.
     std::string reason;
 
+    // Both, as one line.
     std::string description() const;
+    // Same library and reason.
     bool operator==(const ModuleError&) const = default;
 };
 
@@ -50,6 +54,7 @@ public:
         return reinterpret_cast<T*>(*address);
     }
 
+    // The path it was opened from.
     const std::filesystem::path& path() const { return m_path; }
 
     // Gives up this holder without unmapping: the module stays loaded until
@@ -58,7 +63,9 @@ public:
     // them (and hide what their globals hold from the leak checker).
     void keepForProcess() && { m_handle = nullptr; }
 
+    // Takes over the module; `other` holds none.
     Module(Module&& other) noexcept;
+    // Closes the module held, then takes over `other`'s.
     Module& operator=(Module&& other) noexcept;
     Module(const Module&) = delete;
     Module& operator=(const Module&) = delete;

@@ -19,9 +19,12 @@ namespace foundation {
 // worker thread; destroying the queue finishes what was already posted.
 class PLATFORM_API DispatchQueue {
 public:
+    // One work item.
     using Work = std::function<void()>;
 
+    // The main queue, drained by the main run loop on the main thread.
     static DispatchQueue& main();
+    // A serial queue with its own worker thread; `label` names it in logs.
     static std::shared_ptr<DispatchQueue> createSerial(std::string label);
 
     virtual ~DispatchQueue() = default;
@@ -31,9 +34,11 @@ public:
     // Runs `work` on this queue once `delay` has passed.
     virtual void asyncAfter(std::chrono::milliseconds delay, Work work) = 0;
 
+    // The name it was made with.
     const std::string& label() const { return m_label; }
 
 protected:
+    // For queue kinds; callers use main() or createSerial().
     explicit DispatchQueue(std::string label)
         : m_label(std::move(label)) {}
 

@@ -18,6 +18,7 @@ namespace foundation {
 // completion runs while the loop is being run, in posting order.
 class PLATFORM_API RunLoop {
 public:
+    // The loop of the main thread.
     static RunLoop& main();
 
     // True on the process's main thread, the only one that runs the main loop.

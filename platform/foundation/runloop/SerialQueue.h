@@ -14,6 +14,7 @@ namespace foundation {
 // queue's state, so the queue may be released from inside one of its own items.
 class SerialQueue final : public DispatchQueue {
 public:
+    // Starts the worker thread.
     explicit SerialQueue(std::string label);
     ~SerialQueue() override;
 

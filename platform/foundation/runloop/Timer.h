@@ -17,8 +17,10 @@ namespace foundation {
 //     // ... timer.reset() or letting it go out of scope cancels it
 class PLATFORM_API Timer {
 public:
+    // What a timer does when it fires, on the main thread.
     using Action = std::function<void()>;
 
+    // Fires `action` after `interval`, and every `interval` after that when it repeats.
     static std::unique_ptr<Timer> scheduled(std::chrono::milliseconds interval, Action action,
                                             bool repeats = false);
     // Seconds as an interval: rounded to milliseconds; negative or not a number
@@ -26,7 +28,9 @@ public:
     static std::chrono::milliseconds interval(double seconds);
     ~Timer();
 
+    // Cancels the timer; it never fires again.
     void invalidate();
+    // Whether it may still fire.
     bool isValid() const { return m_token != 0; }
 
     Timer(const Timer&) = delete;

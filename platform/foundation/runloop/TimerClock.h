@@ -24,7 +24,9 @@ namespace foundation {
 //     TimerClock::install(nullptr);
 class PLATFORM_API TimerClock {
 public:
+    // Names one scheduled call, for cancel().
     using Token = std::uint64_t;
+    // What a scheduled call runs.
     using Fire = std::function<void()>;
 
     virtual ~TimerClock() = default;
@@ -46,11 +48,13 @@ public:
 // those scheduled by a call that fired during the advance.
 class PLATFORM_API ManualTimerClock final : public TimerClock {
 public:
+    // A clock at time 0.
     static std::shared_ptr<ManualTimerClock> create();
 
     Token schedule(std::chrono::milliseconds interval, bool repeats, Fire fire) override;
     void cancel(Token token) override;
 
+    // Moves time forwards and fires what becomes due.
     void advance(std::chrono::milliseconds by);
     // Time since the clock was made, in seconds (for a media clock to follow).
     double seconds() const;

@@ -10,6 +10,7 @@
 
 namespace foundation {
 
+// One argument of formatString(): an integer, a real or a text.
 using FormatArgument = std::variant<std::int64_t, double, std::string>;
 
 // printf-style formatting of localised texts: %d %i %u %ld %lld %lu %llu (an

@@ -21,6 +21,7 @@ namespace foundation {
 // `timeZoneId` the fixed zone (or an empty text).
 class PLATFORM_API Calendar {
 public:
+    // The calendar that follows the device's zone as it changes.
     static Calendar autoupdatingCurrent();
     // A calendar fixed to one IANA zone ("Europe/Berlin", "UTC").
     static Calendar inTimeZone(std::string zoneId);

@@ -15,6 +15,7 @@ using Date = std::chrono::system_clock::time_point;
 class PLATFORM_API Clock {
 public:
     virtual ~Clock() = default;
+    // The current time.
     virtual Date now() const = 0;
 
     // The real clock of the system.
@@ -24,12 +25,16 @@ public:
 // A clock that stands still until it is told otherwise.
 class PLATFORM_API ManualClock final : public Clock {
 public:
+    // A clock standing at `start`.
     static std::shared_ptr<ManualClock> create(Date start) {
         return std::shared_ptr<ManualClock>(new ManualClock(start));
     }
 
+    // Where the clock stands.
     Date now() const override { return m_now; }
+    // Moves the clock to `date`, backwards too.
     void set(Date date) { m_now = date; }
+    // Moves the clock forwards by `by`.
     void advance(std::chrono::system_clock::duration by) { m_now += by; }
 
 private:

@@ -14,17 +14,23 @@ namespace media {
 // delivers on the main queue. A remote asset reports its download progress
 // (quarter by quarter) before the picture arrives.
 //
-//     media::ImageRequestOptions options{.isSynchronous = true, .resizeMode =
-//     media::ImageRequestResizeMode::none}; media::ImageManager::defaultManager().requestImage(asset, {1.0 *
-//     asset.pixelWidth, 1.0 * asset.pixelHeight},
-//         media::ImageContentMode::aspectFit, options, [](auto image, const auto& info) { /* ... */ });
+//     media::ImageRequestOptions options{.isSynchronous = true,
+//                                        .resizeMode = media::ImageRequestResizeMode::none};
+//     media::ImageManager::defaultManager().requestImage(
+//         asset, {1.0 * asset.pixelWidth, 1.0 * asset.pixelHeight}, media::ImageContentMode::aspectFit,
+//         options, [](auto image, const auto& info) { /* ... */ });
 class PLATFORM_API ImageManager {
 public:
+    // Tells one request from another.
     using RequestID = std::int32_t;
+    // Gets the picture, or none with the reason in the info.
     using ResultHandler = std::function<void(std::optional<graphics::Image>, const ImageRequestInfo&)>;
 
+    // The process's manager.
     static ImageManager& defaultManager();
 
+    // Asks for the asset's picture fitted to or filling `targetSize`; the
+    // handler gets it as the class says.
     RequestID requestImage(const PhotoAsset& asset, graphics::Size targetSize, ImageContentMode contentMode,
                            const ImageRequestOptions& options, ResultHandler resultHandler);
 

@@ -19,15 +19,19 @@ namespace media {
 //     for (const auto& asset : library->fetchAssets()) { /* asset.pixelWidth ... */ }
 class PLATFORM_API PhotoLibrary {
 public:
+    // The library of `folder`; the folder is read at each fetch, not now.
     static std::shared_ptr<PhotoLibrary> open(std::filesystem::path folder);
 
     // The pictures of the folder, ordered by name; files that are not PNG
     // pictures are left out.
     std::vector<PhotoAsset> fetchAssets() const;
+    // The asset of that name, or none when the folder holds no such picture.
     std::optional<PhotoAsset> asset(const std::string& localIdentifier) const;
 
+    // Marks the asset as held only in the cloud, or back as local.
     void setStoredRemotely(const std::string& localIdentifier, bool remote);
 
+    // The library's folder.
     const std::filesystem::path& folder() const { return m_folder; }
 
 private:

@@ -24,8 +24,8 @@ enum class FillMode { removed, forwards, backwards, both };
 //     fade->toValue = 0.0;
 //     fade->duration = 0.3;
 //     layer->addAnimation(*fade, "fade");
-//     double halfway = std::get<double>(*layer->presentationValue("opacity",
-//     layer->animation("fade")->beginTime + 0.15));
+//     double start = layer->animation("fade")->beginTime;
+//     double halfway = std::get<double>(*layer->presentationValue("opacity", start + 0.15));
 class PLATFORM_API Animation {
 public:
     // The duration used when none (0) is set.
@@ -34,19 +34,29 @@ public:
     static constexpr float repeatForever = std::numeric_limits<float>::infinity();
 
     virtual ~Animation() = default;
+    // An independent copy, so a layer keeps its own even when the caller changes the original.
     virtual std::shared_ptr<Animation> clone() const = 0;
 
     // Media time (for an animation on a layer) or time in the group (for a
     // member of a group) at which the animation starts.
     double beginTime = 0;
+    // Seconds per iteration; 0 uses defaultDuration.
     double duration = 0;
+    // How fast local time runs against the parent's: 2 runs twice as fast, 0 stops it.
     double speed = 1;
+    // Seconds added to local time, to start partway through.
     double timeOffset = 0;
+    // How many iterations run, fractions included; 0 runs one, repeatForever never stops.
     float repeatCount = 0;
+    // Seconds to repeat for, when repeatCount is 0; 0 runs one iteration.
     double repeatDuration = 0;
+    // Whether each iteration plays forwards, then backwards.
     bool autoreverses = false;
+    // Whether the values hold before the start or after the end; by default they apply only while running.
     FillMode fillMode = FillMode::removed;
+    // Whether the layer drops the animation once it has ended; on by default.
     bool isRemovedOnCompletion = true;
+    // Eases time within each iteration; absent runs it linearly.
     std::optional<MediaTimingFunction> timingFunction;
 
     // The duration that applies (the default when none is set).
@@ -62,6 +72,7 @@ public:
 
 protected:
     Animation() = default;
+    // Copies every setting; clone() uses it.
     Animation(const Animation&) = default;
 
     // Time in the current iteration (0...duration) after the timing

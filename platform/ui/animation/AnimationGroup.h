@@ -12,13 +12,16 @@ namespace ui {
 // is ignored; outside its own active time its fill mode decides.
 class PLATFORM_API AnimationGroup : public Animation {
 public:
+    // An empty group.
     static std::shared_ptr<AnimationGroup> create();
     std::shared_ptr<Animation> clone() const override;
 
+    // The members, run together on the group's time line; the group owns its copies after clone().
     std::vector<std::shared_ptr<Animation>> animations;
 
 protected:
     AnimationGroup() = default;
+    // Copies the members too, so the copy runs on its own.
     AnimationGroup(const AnimationGroup& other);
 
     void applyAt(double time, Layer& presentation) const override;

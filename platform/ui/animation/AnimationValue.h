@@ -22,6 +22,8 @@ PLATFORM_API AnimationValue interpolate(const AnimationValue& from, const Animat
 // Component-wise sum (for by-values and additive animations); values of
 // different kinds give `base`. Transforms are concatenated.
 PLATFORM_API AnimationValue add(const AnimationValue& base, const AnimationValue& delta);
+// Undoes add(): component-wise difference, transforms concatenated with the inverse of `delta` (kept when it
+// has none); values of different kinds give `base`.
 PLATFORM_API AnimationValue subtract(const AnimationValue& base, const AnimationValue& delta);
 
 } // namespace ui

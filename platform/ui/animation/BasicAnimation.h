@@ -9,11 +9,15 @@ namespace ui {
 // value alone runs between it and the current value.
 class PLATFORM_API BasicAnimation : public PropertyAnimation {
 public:
+    // An animation of the layer property at `keyPath`, from and to the current value until values are set.
     static std::shared_ptr<BasicAnimation> create(std::string keyPath);
     std::shared_ptr<Animation> clone() const override;
 
+    // Where the animation starts; absent starts from the current value (or to − by).
     std::optional<AnimationValue> fromValue;
+    // Where the animation ends; absent ends at the current value (or from + by).
     std::optional<AnimationValue> toValue;
+    // A change relative to the other end, used when from or to is missing.
     std::optional<AnimationValue> byValue;
 
     // The two ends the animation runs between, given the current value.
@@ -21,8 +25,10 @@ public:
     ends(const std::optional<AnimationValue>& current) const;
 
 protected:
+    // For subclasses; callers use create().
     explicit BasicAnimation(std::string keyPath)
         : PropertyAnimation(std::move(keyPath)) {}
+    // Copies every setting; clone() uses it.
     BasicAnimation(const BasicAnimation&) = default;
 
     void applyAt(double time, Layer& presentation) const override;

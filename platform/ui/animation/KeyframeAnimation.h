@@ -20,15 +20,20 @@ namespace ui {
 // after the last the last one.
 class PLATFORM_API KeyframeAnimation : public PropertyAnimation {
 public:
+    // Linear interpolates between values; discrete jumps from one to the next; paced moves at an even speed.
     enum class CalculationMode { linear, discrete, paced };
 
+    // A keyframe animation of the layer property at `keyPath`, with no values yet.
     static std::shared_ptr<KeyframeAnimation> create(std::string keyPath);
     std::shared_ptr<Animation> clone() const override;
 
+    // The values the property passes through, in order.
     std::vector<AnimationValue> values;
+    // When each value is reached, 0 to 1 of the duration; one per value.
     std::vector<double> keyTimes;
     // One per segment (values − 1); missing ones are linear.
     std::vector<MediaTimingFunction> timingFunctions;
+    // Linear by default.
     CalculationMode calculationMode = CalculationMode::linear;
     // A path to follow instead of `values`: the point moves along it at an
     // even speed.
@@ -38,8 +43,10 @@ public:
     std::optional<AnimationValue> valueAtFraction(double fraction) const;
 
 protected:
+    // For subclasses; callers use create().
     explicit KeyframeAnimation(std::string keyPath)
         : PropertyAnimation(std::move(keyPath)) {}
+    // Copies every setting; clone() uses it.
     KeyframeAnimation(const KeyframeAnimation&) = default;
 
     void applyAt(double time, Layer& presentation) const override;

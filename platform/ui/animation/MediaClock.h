@@ -11,6 +11,7 @@ namespace ui {
 // A test may install its own source to move time by hand.
 class PLATFORM_API MediaClock {
 public:
+    // Seconds on the monotonic clock, or the installed source's time.
     static double now();
 
     // Replaces the time source; an empty function restores the monotonic clock.

@@ -15,9 +15,12 @@ namespace ui {
 //     double progress = curve.evaluate(0.5); // about 0.964: most of the change happens early
 class PLATFORM_API MediaTimingFunction {
 public:
+    // The standard curves; defaultCurve is the system's default pacing.
     enum class Name { linear, easeIn, easeOut, easeInEaseOut, defaultCurve };
 
+    // One of the standard curves.
     explicit MediaTimingFunction(Name name);
+    // A curve with inner control points (x1, y1) and (x2, y2).
     MediaTimingFunction(float x1, float y1, float x2, float y2);
 
     // Index 0 is (0, 0), 1 and 2 the inner points, 3 is (1, 1).
@@ -27,6 +30,7 @@ public:
     // the unit square make y overshoot; x stays monotonic for x1, x2 in 0...1.
     double evaluate(double x) const;
 
+    // Equal when the control points are.
     friend bool operator==(const MediaTimingFunction&, const MediaTimingFunction&) = default;
 
 private:

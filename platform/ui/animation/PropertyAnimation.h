@@ -11,13 +11,16 @@ namespace ui {
 // "position", "transform.scale", "strokeEnd"...).
 class PLATFORM_API PropertyAnimation : public Animation {
 public:
+    // The layer property animated, such as "opacity" or "transform.rotation".
     std::string keyPath;
     // Adds the animated value to the property's current value instead of replacing it.
     bool isAdditive = false;
 
 protected:
+    // An animation of the property at `keyPath`.
     explicit PropertyAnimation(std::string keyPath)
         : keyPath(std::move(keyPath)) {}
+    // Copies every setting; subclasses' copies use it.
     PropertyAnimation(const PropertyAnimation&) = default;
 
     // The property's value before this animation (the model value, or what

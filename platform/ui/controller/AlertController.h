@@ -15,6 +15,7 @@
 
 namespace ui {
 
+// An action sheet rises from the bottom; an alert is a box in the middle of the screen.
 enum class AlertControllerStyle { actionSheet, alert };
 
 // An alert (a box in the middle of the screen) or an action sheet (buttons
@@ -38,30 +39,40 @@ enum class AlertControllerStyle { actionSheet, alert };
 // property "attributedMessage"; it is shown instead of the plain message.
 class PLATFORM_API AlertController : public ViewController {
 public:
+    // Called with a newly added text field, before it is shown.
     using TextFieldConfiguration = std::function<void(TextField&)>;
 
+    // An alert or action sheet with no actions yet; the style is fixed.
     static std::shared_ptr<AlertController> create(std::optional<std::string> title,
                                                    std::optional<std::string> message,
                                                    AlertControllerStyle preferredStyle);
 
+    // Fixed at creation.
     AlertControllerStyle preferredStyle() const { return m_style; }
+    // Shown under the title unless an attributed message is set.
     const std::optional<std::string>& message() const { return m_message; }
+    // Updates the view if it is loaded.
     void setMessage(std::optional<std::string> message);
+    // Set through the key-value property "attributedMessage"; shown instead of the plain message.
     const std::optional<graphics::AttributedString>& attributedMessage() const { return m_attributedMessage; }
 
     // Key-value access to "title" and "message" (optional texts) and
     // "attributedMessage" (an optional attributed text). Setting is refused
     // (false) for another key or a value of another type.
     bool setValue(const std::any& value, std::string_view key);
+    // The value under `key`, or absent for an unknown key.
     std::optional<std::any> value(std::string_view key) const;
 
+    // In the order added; the alert owns them.
     const std::vector<std::shared_ptr<AlertAction>>& actions() const { return m_actions; }
     // Appends the action; one already added is not added twice.
     void addAction(const std::shared_ptr<AlertAction>& action);
     // The action shown emphasised. Only one of the alert's actions (or none) is taken.
     std::shared_ptr<AlertAction> preferredAction() const { return m_preferredAction; }
+    // An action not added to this alert is ignored; null takes the emphasis away.
     void setPreferredAction(const std::shared_ptr<AlertAction>& action);
 
+    // In the order added; empty for an action sheet.
     const std::vector<std::shared_ptr<TextField>>& textFields() const { return m_textFields; }
     // Adds a text field (alerts only: an action sheet takes none) and hands it
     // to the configuration, which may change its text, placeholder and looks.
@@ -76,6 +87,7 @@ public:
     void viewWillAppear(bool animated) override;
 
 protected:
+    // For subclasses; callers use create().
     AlertController(std::optional<std::string> title, std::optional<std::string> message,
                     AlertControllerStyle style);
 

@@ -19,6 +19,7 @@ class AlertController;
 // button taps its action through the controller ("alertActionTapped:").
 class PLATFORM_API AlertView : public View {
 public:
+    // An empty alert view; update() fills it.
     static std::shared_ptr<AlertView> create(const graphics::Rect& frame = {});
 
     // Rebuilds the content from the controller's title, message, fields and actions.
@@ -27,7 +28,9 @@ public:
     // The box that holds the title, message, fields and the buttons (for an
     // action sheet, those that do not cancel).
     const std::shared_ptr<View>& box() const { return m_box; }
+    // The title in the box; hidden when the alert has none.
     const std::shared_ptr<Label>& titleLabel() const { return m_titleLabel; }
+    // The message in the box; hidden when the alert has none.
     const std::shared_ptr<Label>& messageLabel() const { return m_messageLabel; }
     // One per action, in the order of the actions.
     const std::vector<std::shared_ptr<Button>>& actionButtons() const { return m_buttons; }

@@ -10,6 +10,7 @@ namespace ui {
 // controller (through a function that holds the controller weakly).
 class ContainerView : public View {
 public:
+    // A container view of `frame` whose layoutSubviews() calls `layout`.
     static std::shared_ptr<ContainerView> create(const graphics::Rect& frame, std::function<void()> layout);
 
     void layoutSubviews() override;

@@ -21,34 +21,54 @@ namespace ui {
 // shadow line below it: an image view less than a point high.
 class PLATFORM_API NavigationBar : public View {
 public:
+    // The bar's height in points, without the status bar above it.
     static constexpr double height = 44;
 
+    // An empty bar; the owner sets its frame.
     static std::shared_ptr<NavigationBar> create();
 
     // The items, bottom to top, kept in step with the navigation stack.
     const std::vector<std::shared_ptr<NavigationItem>>& items() const { return m_items; }
+    // The last item is the one shown; the one below it gives the back button.
     void setItems(std::vector<std::shared_ptr<NavigationItem>> items);
+    // The item shown, or null without items.
     std::shared_ptr<NavigationItem> topItem() const;
+    // The item below the top one (whose title the back button shows), or null.
     std::shared_ptr<NavigationItem> backItem() const;
 
+    // The look the bar has; edits through the reference apply at the next layout.
     NavigationBarAppearance& standardAppearance() { return m_standardAppearance; }
+    // Applies the look at once.
     void setStandardAppearance(NavigationBarAppearance appearance);
+    // The look meant for content scrolled to its top edge; kept for callers, as the bar draws the
+    // standard appearance.
     const std::optional<NavigationBarAppearance>& scrollEdgeAppearance() const {
         return m_scrollEdgeAppearance;
     }
+    // Absent means the standard appearance there too.
     void setScrollEdgeAppearance(std::optional<NavigationBarAppearance> appearance);
 
+    // The older bar colour; absent keeps the default bar background.
     const std::optional<graphics::Color>& barTintColor() const { return m_barTintColor; }
+    // Absent restores the default background.
     void setBarTintColor(std::optional<graphics::Color> color);
+    // On by default; content lies under a translucent bar.
     bool isTranslucent() const { return m_translucent; }
+    // Lets the container lay its content out again when it changes.
     void setTranslucent(bool translucent);
+    // The older shadow line image; absent draws the default line.
     const std::optional<graphics::Image>& shadowImage() const { return m_shadowImage; }
+    // Absent restores the default shadow line.
     void setShadowImage(std::optional<graphics::Image> image);
+    // The image set for the metrics, or absent.
     std::optional<graphics::Image> backgroundImage(BarMetrics metrics) const;
+    // Absent removes the image for the metrics.
     void setBackgroundImage(std::optional<graphics::Image> image, BarMetrics metrics);
+    // The older title font and colour; absent uses the defaults.
     const std::optional<graphics::TextAttributes>& titleTextAttributes() const {
         return m_titleTextAttributes;
     }
+    // Absent restores the default title look.
     void setTitleTextAttributes(std::optional<graphics::TextAttributes> attributes);
 
     void layoutSubviews() override;

@@ -24,24 +24,36 @@ namespace ui {
 // can replace them for every navigation controller.
 class PLATFORM_API NavigationController : public ViewController, public GestureRecognizerDelegate {
 public:
+    // A stack holding `root` alone, or an empty stack for null.
     static std::shared_ptr<NavigationController>
     create(const std::shared_ptr<ViewController>& root = nullptr);
 
+    // The stack, root first; the controller owns them.
     const std::vector<std::shared_ptr<ViewController>>& viewControllers() const { return m_stack; }
+    // Replaces the stack; null and repeated entries are skipped, and controllers that leave lose their
+    // parent.
     void setViewControllers(std::vector<std::shared_ptr<ViewController>> controllers, bool animated);
+    // The last controller on the stack, or null when it is empty.
     std::shared_ptr<ViewController> topViewController() const;
     // What the user sees: the top screen, or what the stack presents over it.
     std::shared_ptr<ViewController> visibleViewController() const;
 
+    // Puts `controller` on top; refused for null, for one that already has a parent, or for the navigation
+    // controller itself.
     void pushViewController(const std::shared_ptr<ViewController>& controller, bool animated);
+    // Takes the top controller off and hands it back; null (no change) when only the root is left.
     std::shared_ptr<ViewController> popViewController(bool animated);
     // Pops every screen above `controller`; none (and no change) when it is not on the stack.
     std::optional<std::vector<std::shared_ptr<ViewController>>>
     popToViewController(const std::shared_ptr<ViewController>& controller, bool animated);
+    // The controllers popped; empty when there was nothing above the root.
     std::vector<std::shared_ptr<ViewController>> popToRootViewController(bool animated);
 
+    // Made on first use; it lives in the navigation controller's view.
     const std::shared_ptr<NavigationBar>& navigationBar();
+    // Off by default.
     bool isNavigationBarHidden() const { return m_navigationBarHidden; }
+    // Lays the content out again at once (the `animated` flag is not shown).
     void setNavigationBarHidden(bool hidden, bool animated);
     // The edge swipe back; none until the view has loaded.
     const std::shared_ptr<ScreenEdgePanGestureRecognizer>& interactivePopGestureRecognizer() const {
@@ -50,6 +62,7 @@ public:
 
     void loadView() override;
     void viewDidLoad() override;
+    // A library's replacement answers when one is installed; otherwise the gesture may begin.
     bool gestureRecognizerShouldBegin(GestureRecognizer& recognizer) override;
 
 protected:

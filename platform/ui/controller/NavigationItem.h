@@ -16,26 +16,42 @@ class View;
 // title view), the bar button items on either side and the back button.
 class PLATFORM_API NavigationItem : public Object {
 public:
+    // An item with `title` and no bar button items.
     static std::shared_ptr<NavigationItem> create(std::optional<std::string> title = std::nullopt);
 
+    // Shown in the middle of the bar unless there is a title view.
     const std::optional<std::string>& title() const { return m_title; }
+    // Takes effect when the bar shows the item next.
     void setTitle(std::optional<std::string> title) { m_title = std::move(title); }
+    // Shown in place of the title when set, or null.
     const std::shared_ptr<View>& titleView() const { return m_titleView; }
+    // Null goes back to showing the title.
     void setTitleView(std::shared_ptr<View> view) { m_titleView = std::move(view); }
 
+    // The first of the left items, or null without any.
     std::shared_ptr<BarButtonItem> leftBarButtonItem() const;
+    // Replaces the left items by `item` alone; null removes them all.
     void setLeftBarButtonItem(std::shared_ptr<BarButtonItem> item, bool animated = false);
+    // Left to right, from the bar's leading edge.
     const std::vector<std::shared_ptr<BarButtonItem>>& leftBarButtonItems() const { return m_leftItems; }
+    // Replaces the left items at once; `animated` is accepted for callers but not shown.
     void setLeftBarButtonItems(std::vector<std::shared_ptr<BarButtonItem>> items, bool animated = false);
+    // The first of the right items, or null without any.
     std::shared_ptr<BarButtonItem> rightBarButtonItem() const;
+    // Replaces the right items by `item` alone; null removes them all.
     void setRightBarButtonItem(std::shared_ptr<BarButtonItem> item, bool animated = false);
+    // Right to left, from the bar's trailing edge.
     const std::vector<std::shared_ptr<BarButtonItem>>& rightBarButtonItems() const { return m_rightItems; }
+    // Replaces the right items at once; `animated` is accepted for callers but not shown.
     void setRightBarButtonItems(std::vector<std::shared_ptr<BarButtonItem>> items, bool animated = false);
 
     // The item shown as back button on the next screen (none: the standard one).
     const std::shared_ptr<BarButtonItem>& backBarButtonItem() const { return m_backItem; }
+    // Null restores the standard back button on the next screen.
     void setBackBarButtonItem(std::shared_ptr<BarButtonItem> item) { m_backItem = std::move(item); }
+    // Whether this item's screen shows no back button; off by default.
     bool hidesBackButton() const { return m_hidesBackButton; }
+    // Hides or shows the back button while the item is on top.
     void setHidesBackButton(bool hides) { m_hidesBackButton = hides; }
 
 private:

@@ -25,18 +25,30 @@ class View;
 //     tap->recognize({12, 8}); // a tap at (12, 8) in the label
 class PLATFORM_API GestureRecognizer : public Object {
 public:
+    // Continuous gestures go began, changed, then ended or cancelled; a discrete one goes straight to ended,
+    // or fails.
     enum class State { possible, began, changed, ended, cancelled, failed };
 
+    // A recognizer with no targets, attached to no view.
     static std::shared_ptr<GestureRecognizer> create();
+    // On each change of state `action` is sent to `target` with the recognizer; the target is not retained.
     void addTarget(const std::shared_ptr<Object>& target, std::string action);
+    // Drops every action of `target`.
     void removeTarget(const Object* target);
+    // Runs `action` on each change of state, after the targets.
     void addAction(std::function<void(GestureRecognizer&)> action);
 
+    // Possible until the gesture begins or fails.
     State state() const { return m_state; }
+    // The view it is attached to, or null.
     std::shared_ptr<View> view() const { return m_view.lock(); }
+    // The delegate, or null once it has gone.
     std::shared_ptr<GestureRecognizerDelegate> delegate() const { return m_delegate.lock(); }
+    // Not retained: the caller keeps the delegate alive.
     void setDelegate(const std::shared_ptr<GestureRecognizerDelegate>& delegate) { m_delegate = delegate; }
+    // On by default.
     bool isEnabled() const { return m_enabled; }
+    // Disabling cancels a gesture in progress.
     void setEnabled(bool enabled);
     // Where the gesture is, in the given view's bounds space (none: the window's).
     graphics::Point location(const View* in) const;
@@ -45,9 +57,13 @@ public:
     // recognize() return false when the recognizer is disabled, detached or
     // its delegate refuses.
     bool begin(graphics::Point location);
+    // Moves a begun gesture; ignored unless it has begun.
     void change(graphics::Point location);
+    // Ends a begun gesture; ignored unless it has begun.
     void end(graphics::Point location);
+    // Cancels a gesture in progress; otherwise does nothing.
     void cancel();
+    // A whole discrete gesture at `location` at once: ended, or failed when refused.
     bool recognize(graphics::Point location);
 
 protected:

@@ -10,6 +10,7 @@ class GestureRecognizer;
 class PLATFORM_API GestureRecognizerDelegate {
 public:
     virtual ~GestureRecognizerDelegate() = default;
+    // False keeps the recognizer from beginning; true by default.
     virtual bool gestureRecognizerShouldBegin(GestureRecognizer&) { return true; }
 };
 

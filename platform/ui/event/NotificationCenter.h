@@ -29,23 +29,29 @@ class NotificationObservation;
 // notification is being delivered is not called any more.
 class PLATFORM_API NotificationCenter {
 public:
+    // Called with each notification observed, on the thread that posts it.
     using Block = std::function<void(const Notification&)>;
 
+    // The process-wide centre; it lives as long as the process.
     static NotificationCenter& defaultCenter();
 
     // Calls `selector` of the observer with the Notification as its one argument.
     // No name observes every name; `object` filters by sender.
     void addObserver(const std::shared_ptr<Object>& observer, std::string selector,
                      std::optional<NotificationName> name, const std::shared_ptr<Object>& object = nullptr);
+    // Runs `block` for each matching notification as long as the returned observation lives.
     [[nodiscard]] std::shared_ptr<NotificationObservation>
     addObserver(std::optional<NotificationName> name, const std::shared_ptr<Object>& object, Block block);
 
     // Every registration of the observer, or those for one name (and sender).
     void removeObserver(const Object& observer);
+    // Only the registrations for `name` (and `object`, when given).
     void removeObserver(const Object& observer, const NotificationName& name,
                         const std::shared_ptr<Object>& object = nullptr);
 
+    // Calls every matching observer in the order registered, on the calling thread, before returning.
     void post(const Notification& notification);
+    // Posts a notification made of the parts given.
     void post(NotificationName name, const std::shared_ptr<Object>& object = nullptr, UserInfo userInfo = {});
 
     NotificationCenter() = default;

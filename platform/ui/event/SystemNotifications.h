@@ -8,10 +8,15 @@ namespace ui {
 // information holds the keyboard's end frame (a graphics::Rect in window
 // coordinates) and the animation's duration (a double, in seconds).
 inline const NotificationName keyboardWillShowNotification = "KeyboardWillShowNotification";
+// Posted once the keyboard has finished showing.
 inline const NotificationName keyboardDidShowNotification = "KeyboardDidShowNotification";
+// Posted as the keyboard starts to hide.
 inline const NotificationName keyboardWillHideNotification = "KeyboardWillHideNotification";
+// Posted once the keyboard has finished hiding.
 inline const NotificationName keyboardDidHideNotification = "KeyboardDidHideNotification";
+// The user-info key of the keyboard's frame at the end of its animation.
 inline const std::string keyboardFrameEndUserInfoKey = "KeyboardFrameEndUserInfoKey";
+// The user-info key of the length of the keyboard's animation.
 inline const std::string keyboardAnimationDurationUserInfoKey = "KeyboardAnimationDurationUserInfoKey";
 
 // Posted by Device when its orientation changes.

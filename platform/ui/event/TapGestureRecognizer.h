@@ -7,7 +7,9 @@ namespace ui {
 // A discrete tap.
 class PLATFORM_API TapGestureRecognizer : public GestureRecognizer {
 public:
+    // A recognizer of single taps.
     static std::shared_ptr<TapGestureRecognizer> create();
+    // How many taps in a row make the gesture; 1 by default.
     int numberOfTapsRequired = 1;
 
 protected:

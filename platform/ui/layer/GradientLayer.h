@@ -11,16 +11,25 @@ namespace ui {
 // 1, 1 bottom right). Without locations the colours are spread evenly.
 class PLATFORM_API GradientLayer : public Layer {
 public:
+    // A layer without colours, so it draws nothing until they are set; top to bottom.
     static std::shared_ptr<GradientLayer> create();
     std::shared_ptr<Layer> copyLayer() const override;
 
+    // In order along the line; empty draws nothing.
     const std::vector<graphics::Color>& colors() const { return m_colors; }
+    // Redrawn at the next display pass.
     void setColors(std::vector<graphics::Color> colors) { m_colors = std::move(colors); }
+    // Where along the line (0 to 1) each colour sits, one per colour; absent spreads them evenly.
     const std::optional<std::vector<double>>& locations() const { return m_locations; }
+    // Absent spreads the colours evenly.
     void setLocations(std::optional<std::vector<double>> locations) { m_locations = std::move(locations); }
+    // Top centre (0.5, 0) by default.
     graphics::Point startPoint() const { return m_startPoint; }
+    // A fraction of the bounds, not points.
     void setStartPoint(graphics::Point point) { m_startPoint = point; }
+    // Bottom centre (0.5, 1) by default.
     graphics::Point endPoint() const { return m_endPoint; }
+    // A fraction of the bounds, not points.
     void setEndPoint(graphics::Point point) { m_endPoint = point; }
 
     std::optional<AnimationValue> value(std::string_view keyPath) const override;
@@ -29,6 +38,7 @@ public:
 
 protected:
     GradientLayer() = default;
+    // Copies every property; copyLayer() uses it.
     GradientLayer(const GradientLayer&) = default;
 
 private:

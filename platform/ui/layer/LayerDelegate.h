@@ -16,7 +16,9 @@ class Layer;
 class PLATFORM_API LayerDelegate {
 public:
     virtual ~LayerDelegate() = default;
+    // Places the sublayers before a frame is drawn; nothing by default.
     virtual void layoutSublayers(Layer&) {}
+    // Draws the layer's content into `context`, in its bounds space; nothing by default.
     virtual void drawLayer(Layer&, graphics::GraphicsContext&) {}
 };
 

@@ -14,10 +14,13 @@ namespace ui {
 class PLATFORM_API Installation {
 public:
     Installation() = default;
+    // An installation that runs `uninstall` once, when it goes away.
     explicit Installation(std::function<void()> uninstall)
         : m_uninstall(std::move(uninstall)) {}
 
+    // Takes over the other's entry, leaving it empty.
     Installation(Installation&& other) noexcept;
+    // Removes the entry held now, then takes over the other's.
     Installation& operator=(Installation&& other) noexcept;
     Installation(const Installation&) = delete;
     Installation& operator=(const Installation&) = delete;

@@ -33,19 +33,24 @@ namespace ui {
 // Which members consult the table before running is stated in their headers.
 class PLATFORM_API SelectorTable {
 public:
+    // An operation entered in the table: given the receiver and arguments, it answers (an empty any for
+    // none).
     using Method = std::function<std::any(Object& receiver, const Arguments& arguments)>;
 
+    // The process-wide table; it lives as long as the process.
     static SelectorTable& shared();
 
     // Adds the operation of class `owner` under `selector` for good,
     // replacing one that was added (not installed) before.
     void add(std::type_index owner, std::string selector, Method method);
+    // Adds the operation of `Receiver` for good; `method` gets the receiver already cast.
     template <class Receiver>
     void add(std::string selector, std::function<std::any(Receiver&, const Arguments&)> method) {
         add(typeid(Receiver), std::move(selector), forReceiver(std::move(method)));
     }
     // Adds the operation for as long as the installation is kept.
     [[nodiscard]] Installation install(std::type_index owner, std::string selector, Method method);
+    // Installs the operation of `Receiver` for as long as the installation is kept.
     template <class Receiver>
     [[nodiscard]] Installation install(std::string selector,
                                        std::function<std::any(Receiver&, const Arguments&)> method) {

@@ -16,8 +16,10 @@ public:
     // Opaque off, the main screen's scale at the time of the call.
     static graphics::ImageRendererFormat defaultFormat();
 
+    // A renderer of images of `size` points.
     explicit GraphicsImageRenderer(graphics::Size size,
                                    graphics::ImageRendererFormat format = defaultFormat());
+    // A renderer of images of `bounds`; drawing is in the bounds' coordinates.
     explicit GraphicsImageRenderer(const graphics::Rect& bounds,
                                    graphics::ImageRendererFormat format = defaultFormat());
 };

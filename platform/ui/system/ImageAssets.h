@@ -16,12 +16,15 @@ namespace ui {
 //     auto back = ImageAssets::named("customBack"); // from the main bundle
 class PLATFORM_API ImageAssets {
 public:
+    // The best-scaled image named `name` in `bundle` (null: mainBundle()), or absent when none exists or it
+    // does not decode.
     static std::optional<graphics::Image> named(const std::string& name,
                                                 const std::shared_ptr<foundation::Bundle>& bundle = nullptr);
 
     // The bundle `named` reads when none is given: the program's main bundle,
     // unless a host (or a test) points it at another one.
     static std::shared_ptr<foundation::Bundle> mainBundle();
+    // Null goes back to the program's main bundle.
     static void setMainBundle(std::shared_ptr<foundation::Bundle> bundle);
 };
 

@@ -34,6 +34,7 @@ constexpr AnimationOptions curveOf(AnimationOptions options) {
     return static_cast<AnimationOptions>(static_cast<std::uint32_t>(options) & (0xFu << 16));
 }
 
+// The transition selected by the options (none when none is).
 constexpr AnimationOptions transitionOf(AnimationOptions options) {
     return static_cast<AnimationOptions>(static_cast<std::uint32_t>(options) & (0xFu << 20));
 }

@@ -9,10 +9,14 @@ namespace ui {
 // automatic one that is a symbol) is shown in the tint colour.
 class PLATFORM_API ImageView : public View {
 public:
+    // A view sized to `image` (empty without one).
     static std::shared_ptr<ImageView> create(std::optional<graphics::Image> image = std::nullopt);
+    // An empty image view with `frame`.
     static std::shared_ptr<ImageView> create(const graphics::Rect& frame);
 
+    // Absent shows nothing.
     const std::optional<graphics::Image>& image() const { return m_image; }
+    // Redraws and asks for a new size; absent clears the view.
     void setImage(std::optional<graphics::Image> image);
 
     // The image's size; none without an image.

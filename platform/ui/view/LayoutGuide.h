@@ -11,8 +11,10 @@ namespace ui {
 // (View::safeAreaLayoutGuide()).
 class PLATFORM_API LayoutGuide : public Object, public LayoutItem {
 public:
+    // A guide in `owner`'s bounds space; the owner is not retained.
     static std::shared_ptr<LayoutGuide> create(const std::shared_ptr<View>& owner);
 
+    // The view whose space the guide lives in, or null once it has gone.
     std::shared_ptr<View> owningView() const { return m_owner.lock(); }
     // In the owning view's bounds space.
     graphics::Rect layoutFrame() const;

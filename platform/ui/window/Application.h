@@ -22,20 +22,26 @@ public:
     // The address of this application's page in the system settings.
     static constexpr const char* openSettingsURLString = "app-settings:";
 
+    // The one application of the process; it lives as long as the process.
     static Application& shared();
 
     // Scenes in the order they connected.
     const std::vector<std::shared_ptr<WindowScene>>& connectedScenes() const { return m_scenes; }
+    // Adds `scene` to the connected ones; null or one already connected is ignored.
     void connect(const std::shared_ptr<WindowScene>& scene);
+    // Removes `scene`; one not connected is ignored.
     void disconnect(const std::shared_ptr<WindowScene>& scene);
 
     // The windows of the connected scenes, scene by scene, each in its order.
     std::vector<std::shared_ptr<Window>> windows() const;
+    // The window that takes non-touch events, or null once it has gone (not retained).
     std::shared_ptr<Window> keyWindow() const { return m_keyWindow.lock(); }
 
+    // Whether the address's scheme is among the openable ones.
     bool canOpenURL(const std::string& address) const;
     // Opens the address if it can; `completion` runs from the main queue with the outcome.
     void open(const std::string& address, std::function<void(bool success)> completion = {});
+    // Every address opened so far, oldest first.
     const std::vector<std::string>& openedURLs() const { return m_openedURLs; }
     // Schemes (without the colon) that some application on the device handles.
     void setOpenableSchemes(std::set<std::string> schemes) { m_openableSchemes = std::move(schemes); }

@@ -13,13 +13,18 @@ class Window;
 // the order they joined it; the scene does not own them.
 class PLATFORM_API WindowScene : public Object {
 public:
+    // Whether the scene is on screen and takes events.
     enum class ActivationState { unattached, foregroundActive, foregroundInactive, background };
 
+    // A scene without windows, in `state`.
     static std::shared_ptr<WindowScene> create(ActivationState state = ActivationState::foregroundActive);
 
+    // Foreground and active unless set otherwise.
     ActivationState activationState() const { return m_activationState; }
+    // Set by the host as the application moves between foreground and background.
     void setActivationState(ActivationState state) { m_activationState = state; }
 
+    // The windows shown in the scene, in the order they joined; gone windows are skipped.
     std::vector<std::shared_ptr<Window>> windows() const;
 
 private:

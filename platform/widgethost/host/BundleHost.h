@@ -27,8 +27,10 @@ class AssetCatalog;
 // A request that only writes a file (render) answers no JSON.
 class PLATFORM_API BundleHost {
 public:
+    // A request's answer: the JSON to write (none for nothing), or why it failed.
     using Answer = std::expected<std::optional<foundation::OrderedJsonValue>, std::string>;
 
+    // A host for `bundle`, whose widgets it answers for.
     explicit BundleHost(const WidgetBundle& bundle);
 
     // Runs the main loop while a provider works; call on the main thread.

@@ -22,12 +22,15 @@ namespace widgethost {
 //     // an error: reading failed
 class PLATFORM_API LineReader {
 public:
+    // One line read.
     struct Line {
         // Without the newline; empty for an over-long line.
         std::string text;
+        // The line was longer than the maximum; its text is dropped.
         bool overlong = false;
     };
 
+    // Reads lines of at most `maximumLength` bytes from `descriptor`.
     LineReader(int descriptor, std::size_t maximumLength);
 
     // The next line, none at the end of input, or why reading failed.

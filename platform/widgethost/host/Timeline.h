@@ -16,7 +16,9 @@ concept TimelineEntry = std::copyable<T> && requires(const T& entry) {
 
 // The entries a widget shows one after the other, and when to ask again.
 template <typename Entry> struct Timeline {
+    // The entries, each shown from its date.
     std::vector<Entry> entries;
+    // When the host asks for a new timeline.
     TimelineReloadPolicy policy = TimelineReloadPolicy::atEnd();
 };
 

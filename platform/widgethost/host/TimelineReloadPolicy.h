@@ -11,12 +11,17 @@ namespace widgethost {
 // entry's date has passed, or never (until the extension asks for it).
 class TimelineReloadPolicy {
 public:
+    // Which policy it is.
     enum class Kind { after, atEnd, never };
 
+    // Ask again at `date`.
     static TimelineReloadPolicy after(foundation::Date date) { return TimelineReloadPolicy(date); }
+    // Ask again once the last entry is shown.
     static TimelineReloadPolicy atEnd() { return TimelineReloadPolicy(AtEnd{}); }
+    // Never ask again on its own.
     static TimelineReloadPolicy never() { return TimelineReloadPolicy(Never{}); }
 
+    // Which policy it is.
     Kind kind() const { return static_cast<Kind>(m_storage.index()); }
     // The date of `after`; none for the other policies.
     std::optional<foundation::Date> date() const {
@@ -25,6 +30,7 @@ public:
         return std::nullopt;
     }
 
+    // Same policy (and date).
     friend bool operator==(const TimelineReloadPolicy&, const TimelineReloadPolicy&) = default;
 
 private:

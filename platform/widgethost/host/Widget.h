@@ -11,6 +11,7 @@ namespace widgethost {
 class Widget {
 public:
     virtual ~Widget() = default;
+    // The widget's configuration.
     virtual WidgetConfiguration body() const = 0;
 };
 
@@ -19,6 +20,7 @@ public:
 class WidgetBundle {
 public:
     virtual ~WidgetBundle() = default;
+    // The widgets of the bundle.
     virtual std::vector<std::shared_ptr<const Widget>> body() const = 0;
 };
 

@@ -21,6 +21,7 @@ namespace widgethost {
 // extension's bundle, the directory that holds the executable.
 class PLATFORM_API WidgetBundleRunner {
 public:
+    // Runs the command line `argv` for `bundle`; returns the exit status.
     static int run(const WidgetBundle& bundle, int argc, char** argv);
 };
 

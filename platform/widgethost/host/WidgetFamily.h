@@ -14,7 +14,9 @@ class Shape;
 // The lock-screen widget families the host shows.
 enum class WidgetFamily { accessoryCircular, accessoryRectangular };
 
+// The family's name on the command line ("accessoryCircular").
 PLATFORM_API std::string_view familyName(WidgetFamily family);
+// The family of that name, or none.
 PLATFORM_API std::optional<WidgetFamily> familyNamed(std::string_view name);
 
 // The room a widget of the family gets, in points.

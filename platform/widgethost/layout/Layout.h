@@ -13,10 +13,13 @@ namespace widgethost {
 
 class AssetCatalog;
 
+// What a layout pass starts from.
 struct LayoutOptions {
     // Where images come from; without it images take no room.
     std::shared_ptr<const AssetCatalog> assets;
+    // Insets that views do not reach unless they ignore the safe area.
     graphics::EdgeInsets safeArea;
+    // The environment at the root.
     Environment environment;
 };
 

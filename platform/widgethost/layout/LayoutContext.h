@@ -21,6 +21,7 @@ class ViewNode;
 // several times for the same proposal; the cache keeps that cheap.
 class PLATFORM_API LayoutContext {
 public:
+    // A context with the asset catalogue and the root's bounds.
     LayoutContext(std::shared_ptr<const AssetCatalog> assets, graphics::Rect bounds,
                   graphics::EdgeInsets safeArea);
 

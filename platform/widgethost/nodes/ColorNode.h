@@ -8,6 +8,7 @@ namespace widgethost {
 // A colour as a view: it fills all the room it is offered.
 class ColorNode final : public ViewNodeBase<ColorNode> {
 public:
+    // A node filled with `color`.
     explicit ColorNode(graphics::Color color)
         : m_color(color) {}
 

@@ -10,6 +10,7 @@ namespace widgethost {
 // size and aligned inside it. A dimension left open is the child's own.
 class FrameNode final : public ViewNodeBase<FrameNode> {
 public:
+    // `child` in a frame of the given width and height (none: the child's own).
     FrameNode(View child, std::optional<double> width, std::optional<double> height, Alignment alignment);
 
     std::string_view kind() const override { return "frame"; }

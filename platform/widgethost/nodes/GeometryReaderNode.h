@@ -10,6 +10,7 @@ namespace widgethost {
 
 // What a geometry reader tells its content about the room it got.
 struct GeometryProxy {
+    // The size the reader was given.
     graphics::Size size;
 };
 
@@ -17,8 +18,10 @@ struct GeometryProxy {
 // once the size is known; the content is placed at its top-leading corner.
 class GeometryReaderNode final : public ViewNodeBase<GeometryReaderNode> {
 public:
+    // Makes the content from the size given.
     using Content = std::function<View(const GeometryProxy&)>;
 
+    // A reader whose content `content` makes.
     explicit GeometryReaderNode(Content content)
         : m_content(std::move(content)) {}
 

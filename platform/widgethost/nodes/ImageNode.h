@@ -11,6 +11,7 @@ namespace widgethost {
 // the bundle lacks takes no room and draws nothing.
 class ImageNode final : public ViewNodeBase<ImageNode> {
 public:
+    // The asset named `name`.
     explicit ImageNode(std::string name)
         : m_name(std::move(name)) {}
 
@@ -20,7 +21,9 @@ public:
     void placeContent(Element& element, ProposedSize proposal, LayoutContext& context) const override;
     void draw(const Element& element, RenderContext& context) const override;
 
+    // Whether the image stretches to the frame it is given.
     bool isResizable() const { return m_resizable; }
+    // Makes the image stretch to its frame, or keep its size.
     void setResizable(bool resizable) { m_resizable = resizable; }
 
 private:

@@ -12,6 +12,7 @@ namespace widgethost {
 // large as its largest child, and the children are drawn back to front.
 class OverlayNode final : public ViewNodeBase<OverlayNode> {
 public:
+    // The children stacked on each other, placed by `alignment`.
     OverlayNode(Alignment alignment, std::vector<View> children);
 
     std::string_view kind() const override { return "zstack"; }

@@ -9,6 +9,7 @@ namespace widgethost {
 // Room around a child: the child is offered the proposal less the insets.
 class PaddingNode final : public ViewNodeBase<PaddingNode> {
 public:
+    // `child` inset by `insets`.
     PaddingNode(View child, graphics::EdgeInsets insets)
         : m_child(std::move(child))
         , m_insets(insets) {}

@@ -14,6 +14,7 @@ namespace widgethost {
 // How a shape view paints its outline. Without a colour it takes the
 // environment's foreground colour.
 struct ShapeStyle {
+    // How the outline is painted.
     enum class Kind {
         fill,
         // Centred on the outline.
@@ -21,15 +22,20 @@ struct ShapeStyle {
         // Inside the outline: the shape is inset by half the line width first.
         strokeBorder,
     };
+    // How the outline is painted.
     Kind kind = Kind::fill;
+    // The colour; none for the environment's foreground colour.
     std::optional<graphics::Color> color;
+    // The line of a stroke.
     StrokeStyle stroke;
+    // Which areas of a fill count as inside.
     graphics::FillRule fillRule = graphics::FillRule::nonZero;
 };
 
 // A shape as a view: it fills all the room it is offered.
 class ShapeNode final : public ViewNodeBase<ShapeNode> {
 public:
+    // `shape` painted as `style` says.
     ShapeNode(std::shared_ptr<const Shape> shape, ShapeStyle style)
         : m_shape(std::move(shape))
         , m_style(style) {}
@@ -40,7 +46,9 @@ public:
     void placeContent(Element& element, ProposedSize proposal, LayoutContext& context) const override;
     void draw(const Element& element, RenderContext& context) const override;
 
+    // The shape.
     const std::shared_ptr<const Shape>& shape() const { return m_shape; }
+    // Changes how the shape is painted.
     void setStyle(ShapeStyle style) { m_style = style; }
 
 private:

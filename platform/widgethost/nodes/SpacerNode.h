@@ -11,6 +11,7 @@ public:
     // The minimum length of a spacer that names none.
     static constexpr double defaultMinLength = 8;
 
+    // A spacer that keeps at least `minLength` (none: defaultMinLength).
     explicit SpacerNode(std::optional<double> minLength)
         : m_minLength(minLength.value_or(defaultMinLength)) {}
 

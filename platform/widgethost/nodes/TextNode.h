@@ -17,8 +17,10 @@ namespace widgethost {
 // may take.
 class TextNode final : public ViewNodeBase<TextNode> {
 public:
+    // Longer texts are cut to this many bytes.
     static constexpr std::size_t maximumLength = 1024;
 
+    // A text node of `text`.
     explicit TextNode(std::string text);
 
     std::string_view kind() const override { return "text"; }

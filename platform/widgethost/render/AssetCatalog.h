@@ -32,6 +32,7 @@ namespace widgethost {
 //       assets->draw("arrow.forward", context, {{4, 4}, *size});
 class PLATFORM_API AssetCatalog {
 public:
+    // The catalogue of `bundle`'s assets.
     static std::shared_ptr<AssetCatalog> create(std::shared_ptr<const foundation::Bundle> bundle);
     ~AssetCatalog();
 

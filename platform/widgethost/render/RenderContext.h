@@ -10,11 +10,14 @@ class AssetCatalog;
 // images of the widget's bundle.
 class RenderContext {
 public:
+    // Draws with `graphics`, images from `assets` (may be null).
     RenderContext(graphics::GraphicsContext& graphics, const AssetCatalog* assets)
         : m_graphics(graphics)
         , m_assets(assets) {}
 
+    // The context drawn into.
     graphics::GraphicsContext& graphics() const { return m_graphics; }
+    // Where images come from; null without a catalogue.
     const AssetCatalog* assets() const { return m_assets; }
 
 private:

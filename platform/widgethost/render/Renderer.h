@@ -14,6 +14,7 @@ namespace widgethost {
 class AssetCatalog;
 class Shape;
 
+// How a view is rendered.
 struct RenderOptions {
     // Pixels per point.
     double scale = 3;
@@ -21,6 +22,7 @@ struct RenderOptions {
     std::optional<graphics::Color> backdrop;
     // The outline the host cuts the widget to, in the widget's bounds; none for the whole rectangle.
     std::shared_ptr<const Shape> mask;
+    // Where images come from.
     std::shared_ptr<const AssetCatalog> assets;
 };
 

@@ -6,6 +6,7 @@
 
 namespace widgethost {
 
+// A direction of layout.
 enum class Axis { horizontal, vertical };
 
 // Where a child sits across a horizontal stack.
@@ -16,12 +17,17 @@ enum class HorizontalAlignment { leading, center, trailing };
 
 // Where a child sits inside an overlay stack or a frame larger than itself.
 struct Alignment {
+    // Where across.
     HorizontalAlignment horizontal = HorizontalAlignment::center;
+    // Where down.
     VerticalAlignment vertical = VerticalAlignment::center;
 
+    // Centred both ways.
     static constexpr Alignment center() { return {}; }
+    // The top leading corner.
     static constexpr Alignment topLeading() { return {HorizontalAlignment::leading, VerticalAlignment::top}; }
 
+    // Same both ways.
     friend constexpr bool operator==(const Alignment&, const Alignment&) = default;
 };
 

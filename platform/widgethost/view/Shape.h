@@ -15,12 +15,15 @@ public:
     virtual ~Shape() = default;
     // The element kind a shape view of this shape shows in a laid-out tree.
     virtual std::string_view name() const = 0;
+    // The outline in `rect`.
     virtual graphics::Path path(const graphics::Rect& rect) const = 0;
 };
 
+// The whole rectangle.
 class PLATFORM_API RectangleShape final : public Shape {
 public:
     std::string_view name() const override { return "rectangle"; }
+    // The rectangle itself.
     graphics::Path path(const graphics::Rect& rect) const override { return graphics::Path::rect(rect); }
 };
 
@@ -28,6 +31,7 @@ public:
 class PLATFORM_API CircleShape final : public Shape {
 public:
     std::string_view name() const override { return "circle"; }
+    // The ellipse in `rect`.
     graphics::Path path(const graphics::Rect& rect) const override;
 };
 
@@ -35,9 +39,11 @@ public:
 // (its top-left corner is the outline's origin).
 class PLATFORM_API PathShape final : public Shape {
 public:
+    // A fixed outline, `path`.
     explicit PathShape(graphics::Path path)
         : m_path(std::move(path)) {}
     std::string_view name() const override { return "path"; }
+    // The fixed outline, fitted into `rect`.
     graphics::Path path(const graphics::Rect& rect) const override;
 
 private:

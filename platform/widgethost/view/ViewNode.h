@@ -28,6 +28,7 @@ public:
 
     // The kind of element, as the inspection of a laid-out tree names it.
     virtual std::string_view kind() const = 0;
+    // A copy of the node, for a modifier to change.
     virtual std::shared_ptr<ViewNode> clone() const = 0;
 
     // An empty view takes neither room nor spacing in a stack.
@@ -44,17 +45,21 @@ public:
     // Draws this node's own content in `element.frame`; children are drawn after it.
     virtual void draw(const Element& element, RenderContext& context) const;
 
+    // What the attribute modifiers set on this node.
     Attributes attributes;
 
 protected:
     ViewNode() = default;
+    // Node types copy themselves through clone().
     ViewNode(const ViewNode&) = default;
+    // Node types copy themselves through clone().
     ViewNode& operator=(const ViewNode&) = default;
 };
 
 // Gives a node type its copy for the modifiers.
 template <typename Derived> class ViewNodeBase : public ViewNode {
 public:
+    // A copy of the node, as its own type.
     std::shared_ptr<ViewNode> clone() const override {
         return std::make_shared<Derived>(static_cast<const Derived&>(*this));
     }

@@ -27,6 +27,7 @@ using OperationResult =
     typename std::invoke_result_t<Operation&, std::ranges::range_reference_t<Sequence>>::value_type;
 } // namespace detail
 
+// Awaits `operation` on each element in turn; ends at the first error.
 template <std::ranges::input_range Sequence, typename Operation>
 auto asyncForEach(Sequence sequence, Operation operation)
     -> Task<std::expected<void, typename detail::OperationResult<Operation, Sequence>::error_type>> {
@@ -38,6 +39,8 @@ auto asyncForEach(Sequence sequence, Operation operation)
     co_return {};
 }
 
+// Awaits `transform` on each element in turn and collects the results in order;
+// the first error ends the walk and drops them.
 template <std::ranges::input_range Sequence, typename Transform>
 auto asyncMap(Sequence sequence, Transform transform)
     -> Task<std::expected<std::vector<typename detail::OperationResult<Transform, Sequence>::value_type>,

@@ -11,8 +11,8 @@ namespace zel {
 //
 //     enum class Season { spring, summer, autumn, winter };
 //     template <> struct zel::CaseList<Season> {
-//         static constexpr std::array allCases{Season::spring, Season::summer, Season::autumn,
-//         Season::winter};
+//         static constexpr std::array allCases{Season::spring, Season::summer,
+//                                               Season::autumn, Season::winter};
 //     };
 //
 //     zel::next(Season::winter) == Season::spring
@@ -28,23 +28,29 @@ concept ListableEnumeration = requires {
 // The index type of the case list.
 using CaseIndex = std::size_t;
 
+// Every case, in declaration order.
 template <ListableEnumeration E> constexpr const auto& allCases() {
     return CaseList<E>::allCases;
 }
+// Every case of the value's enumeration.
 template <ListableEnumeration E> constexpr const auto& allCases(E) {
     return allCases<E>();
 }
 
+// The first case of the value's enumeration.
 template <ListableEnumeration E> constexpr E first(E) {
     return allCases<E>().front();
 }
+// The last case of the value's enumeration.
 template <ListableEnumeration E> constexpr E last(E) {
     return allCases<E>().back();
 }
 
+// The index after `index`; past the end after the last case.
 template <ListableEnumeration E> constexpr CaseIndex indexAfter(E, CaseIndex index) {
     return index + 1;
 }
+// The index before `index`; not to be asked of the first.
 template <ListableEnumeration E> constexpr CaseIndex indexBefore(E, CaseIndex index) {
     return index - 1;
 }
@@ -54,6 +60,7 @@ template <ListableEnumeration E> constexpr CaseIndex firstIndex(E, E of) {
     const auto& cases = allCases<E>();
     return CaseIndex(std::find(cases.begin(), cases.end(), of) - cases.begin());
 }
+// Where the value sits in the case list.
 template <ListableEnumeration E> constexpr CaseIndex index(E value) {
     return firstIndex(value, value);
 }

@@ -18,18 +18,26 @@ namespace zel {
 //     zel::start(twice(), [](int value) { /* 84 */ });
 template <typename T> class [[nodiscard]] Task {
 public:
+    // What co_await on the task gives.
     using value_type = T;
 
+    // The coroutine machinery's side of the task; callers never touch it.
     struct promise_type {
+        // The result, once the task has returned.
         std::optional<T> value;
+        // What escaped the task's body, rethrown to the awaiting coroutine.
         std::exception_ptr exception;
+        // The coroutine awaiting the task.
         std::coroutine_handle<> continuation;
         // Set by whichever comes second of "the task finished" and "the
         // awaiting coroutine is suspended"; that one resumes the other.
         std::atomic<bool> handedOver{false};
 
+        // The task the coroutine's caller gets.
         Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        // Lazy: nothing runs until the task is awaited.
         std::suspend_always initial_suspend() noexcept { return {}; }
+        // Resumes the awaiting coroutine, unless it has yet to suspend.
         auto final_suspend() noexcept {
             struct Resumer {
                 bool await_ready() noexcept { return false; }
@@ -44,12 +52,16 @@ public:
             };
             return Resumer{};
         }
+        // Keeps the result of co_return.
         void return_value(T result) { value.emplace(std::move(result)); }
+        // Keeps what escaped the body.
         void unhandled_exception() { exception = std::current_exception(); }
     };
 
+    // Takes over the coroutine; `other` is left empty.
     Task(Task&& other) noexcept
         : m_handle(std::exchange(other.m_handle, {})) {}
+    // Destroys the coroutine held and takes over `other`'s.
     Task& operator=(Task&& other) noexcept {
         if (this != &other) {
             if (m_handle)
@@ -63,6 +75,7 @@ public:
             m_handle.destroy();
     }
 
+    // A task always has to be started first.
     bool await_ready() const noexcept { return false; }
     // Runs the task up to its first real suspension; false (go on at once)
     // when it has already finished.
@@ -72,6 +85,7 @@ public:
         m_handle.resume();
         return !promise.handedOver.exchange(true, std::memory_order_acq_rel);
     }
+    // The task's result; what escaped its body is thrown here.
     T await_resume() {
         if (m_handle.promise().exception)
             std::rethrow_exception(m_handle.promise().exception);

@@ -29,23 +29,34 @@ using CalendarUnits = foundation::OptionSet<CalendarUnit>;
 
 using foundation::operator|;
 
+// Every unit, largest first.
 inline constexpr CalendarUnit allCalendarUnits[] = {
     CalendarUnit::year, CalendarUnit::month,  CalendarUnit::weekOfYear, CalendarUnit::day,
     CalendarUnit::hour, CalendarUnit::minute, CalendarUnit::second};
 
 // A duration split into calendar units; a unit that was not computed is absent.
 struct DateComponents {
+    // Whole years.
     std::optional<std::int64_t> year;
+    // Whole months.
     std::optional<std::int64_t> month;
+    // Whole weeks.
     std::optional<std::int64_t> weekOfYear;
+    // Whole days.
     std::optional<std::int64_t> day;
+    // Whole hours.
     std::optional<std::int64_t> hour;
+    // Whole minutes.
     std::optional<std::int64_t> minute;
+    // Whole seconds.
     std::optional<std::int64_t> second;
 
+    // The field of `unit`, to read or set.
     std::optional<std::int64_t>& value(CalendarUnit unit);
+    // The field of `unit`.
     const std::optional<std::int64_t>& value(CalendarUnit unit) const;
 
+    // Same units present, with the same values.
     bool operator==(const DateComponents&) const = default;
 };
 

@@ -23,11 +23,13 @@ namespace zel {
 //     timer->string(std::chrono::seconds(3725)); // "62:05"
 class ZEL_API DateComponentsFormatter {
 public:
+    // How the units are written.
     enum class UnitsStyle {
         positional,  // "1:05", fields separated by colons
         abbreviated, // short unit symbols: "2 wks"
         full,        // "2 weeks"
     };
+    // What happens to fields that are zero.
     enum class ZeroFormattingBehavior {
         // Positional: leading zero fields dropped, the first field unpadded.
         // Otherwise: zero units left out.
@@ -36,22 +38,30 @@ public:
         pad,
     };
 
+    // Positional, every unit, no limit, standard zeros, current locale.
     static std::shared_ptr<DateComponentsFormatter> create() {
         return std::shared_ptr<DateComponentsFormatter>(new DateComponentsFormatter());
     }
 
+    // How the units are written.
     UnitsStyle unitsStyle() const { return m_unitsStyle; }
+    // Changes how the units are written.
     void setUnitsStyle(UnitsStyle style) { m_unitsStyle = style; }
     // Empty: every unit the components hold.
     CalendarUnits allowedUnits() const { return m_allowedUnits; }
+    // Restricts the units the duration is told in.
     void setAllowedUnits(CalendarUnits units) { m_allowedUnits = units; }
     // 0: no limit.
     int maximumUnitCount() const { return m_maximumUnitCount; }
+    // At most this many units, the largest first.
     void setMaximumUnitCount(int count) { m_maximumUnitCount = count; }
+    // What happens to fields that are zero.
     ZeroFormattingBehavior zeroFormattingBehavior() const { return m_zeroFormattingBehavior; }
+    // Changes what happens to fields that are zero.
     void setZeroFormattingBehavior(ZeroFormattingBehavior behavior) { m_zeroFormattingBehavior = behavior; }
     // The locale of the unit names; none for the current locale.
     const std::optional<std::string>& locale() const { return m_locale; }
+    // Changes the locale of the unit names.
     void setLocale(std::optional<std::string> identifier) { m_locale = std::move(identifier); }
 
     // None when no allowed unit is present in the components.

@@ -25,15 +25,19 @@ namespace zel {
 // the device's zone, both read at each call.
 class ZEL_API DateFormatter {
 public:
+    // A formatter with an empty pattern, the current locale and the device's zone.
     static std::shared_ptr<DateFormatter> create() {
         return std::shared_ptr<DateFormatter>(new DateFormatter());
     }
 
+    // The UTS #35 pattern.
     const std::string& dateFormat() const { return m_dateFormat; }
+    // Replaces the pattern.
     void setDateFormat(std::string pattern) { m_dateFormat = std::move(pattern); }
 
     // An ICU locale identifier ("de", "en_US"); none for the current locale.
     const std::optional<std::string>& locale() const { return m_locale; }
+    // Changes the locale of month and day names.
     void setLocale(std::optional<std::string> identifier) { m_locale = std::move(identifier); }
 
     // An IANA zone identifier ("GMT", "Europe/Vienna"); none for the device's zone.
@@ -41,6 +45,7 @@ public:
     // Keeps the zone unchanged and returns false when ICU does not know it.
     bool setTimeZone(const std::string& identifier);
 
+    // The date written with the pattern, in the formatter's zone.
     std::string string(foundation::Date date) const;
     // The date the whole text denotes, or none when it does not fit the pattern.
     std::optional<foundation::Date> date(const std::string& text) const;

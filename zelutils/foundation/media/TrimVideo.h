@@ -11,6 +11,7 @@
 
 namespace zel {
 
+// Told whether the export succeeded and, when it did, the file written.
 using TrimVideoCompletion = std::function<void(bool success, std::optional<std::filesystem::path> file)>;
 
 // Exports the part of the asset from `startTime` to `endTime` as

@@ -11,11 +11,16 @@ namespace zel {
 // storage; a range of positions is half-open, lower bound included.
 using Position = std::size_t;
 
+// A half-open range of positions in one text.
 struct PositionRange {
+    // The first position in the range.
     Position lowerBound = 0;
+    // The position just past the range.
     Position upperBound = 0;
 
+    // The length in bytes.
     std::size_t size() const { return upperBound - lowerBound; }
+    // Same bounds.
     bool operator==(const PositionRange&) const = default;
 };
 

@@ -31,6 +31,8 @@ std::shared_ptr<Cell> dequeueReusableCell(ui::TableView& table, const ui::IndexP
     return cell;
 }
 
+// A header or footer view of the type, registered under its simple name; as
+// with cells, another type or none stops the program.
 template <std::derived_from<ui::TableViewHeaderFooterView> HeaderFooter>
 std::shared_ptr<HeaderFooter> dequeueReusableHeaderFooterView(ui::TableView& table) {
     auto view = std::dynamic_pointer_cast<HeaderFooter>(
@@ -40,6 +42,8 @@ std::shared_ptr<HeaderFooter> dequeueReusableHeaderFooterView(ui::TableView& tab
     return view;
 }
 
+// A collection's cell of the type, registered under its simple name; as with
+// a table's, another type or none stops the program.
 template <std::derived_from<ui::CollectionViewCell> Cell>
 std::shared_ptr<Cell> dequeueReusableCell(ui::CollectionView& collection, const ui::IndexPath& indexPath) {
     auto cell =

@@ -18,7 +18,9 @@ enum class GradientDirection {
     bottomRightToTopLeft,
 };
 
+// Where the gradient starts, in the unit square.
 ZEL_API graphics::Point startPoint(GradientDirection direction);
+// Where the gradient ends, in the unit square.
 ZEL_API graphics::Point endPoint(GradientDirection direction);
 
 } // namespace zel

@@ -16,14 +16,18 @@ namespace zel {
 // The layer's corner radius. Setting it also masks the content to the
 // rounded bounds exactly when the radius is greater than 0.
 ZEL_API double cornerRadius(const ui::View& view);
+// Sets the radius, and the masking with it.
 ZEL_API void setCornerRadius(ui::View& view, double radius);
 
 // The layer's border colour, none when the layer has none. Setting none
 // changes nothing: the previous colour stays.
 ZEL_API std::optional<graphics::Color> borderColor(const ui::View& view);
+// Sets the border colour; none keeps the previous one.
 ZEL_API void setBorderColor(ui::View& view, const std::optional<graphics::Color>& color);
 
+// The layer's border width, in points.
 ZEL_API double borderWidth(const ui::View& view);
+// Sets the layer's border width, in points.
 ZEL_API void setBorderWidth(ui::View& view, double width);
 
 // Rounds only the side's corners with the radius; masking to the bounds is

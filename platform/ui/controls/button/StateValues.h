@@ -11,6 +11,7 @@ namespace ui {
 // shows the normal state's.
 template <class T> class StateValues {
 public:
+    // The state's own value, else the normal state's, else absent.
     std::optional<T> get(ControlState state) const {
         if (auto found = m_values.find(state); found != m_values.end())
             return found->second;
@@ -18,6 +19,7 @@ public:
             return normal->second;
         return std::nullopt;
     }
+    // Whether the state has a value of its own.
     bool has(ControlState state) const { return m_values.contains(state); }
     // None removes the state's own value.
     void set(ControlState state, std::optional<T> value) {

@@ -10,6 +10,7 @@ namespace ui {
 // A supplementary view of a collection view (a header, a footer, a badge).
 class PLATFORM_API CollectionReusableView : public ReusableView {
 public:
+    // An empty supplementary view.
     static std::shared_ptr<CollectionReusableView> create(const graphics::Rect& frame = {});
 
 protected:
@@ -27,9 +28,12 @@ protected:
 // One item of a collection view.
 class PLATFORM_API CollectionViewCell : public CollectionReusableView {
 public:
+    // An empty cell, not selected.
     static std::shared_ptr<CollectionViewCell> create(const graphics::Rect& frame = {});
 
+    // Set by the collection view; the cell draws itself selected while it is.
     bool isSelected() const { return m_selected; }
+    // Does not tell the collection view about the change.
     void setSelected(bool selected) { m_selected = selected; }
     void prepareForReuse() override { m_selected = false; }
 

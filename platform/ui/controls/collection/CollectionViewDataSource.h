@@ -14,8 +14,11 @@ class CollectionViewDataSource {
 public:
     virtual ~CollectionViewDataSource() = default;
 
+    // One unless overridden.
     virtual int numberOfSections(CollectionView&) { return 1; }
+    // Items in `section`; a negative answer counts as none.
     virtual int numberOfItems(CollectionView& collectionView, int section) = 0;
+    // The cell for an item, usually dequeued from the view; null leaves the place empty.
     virtual std::shared_ptr<CollectionViewCell> cellForItem(CollectionView& collectionView,
                                                             const IndexPath& indexPath) = 0;
 };
@@ -25,6 +28,7 @@ class CollectionViewDelegate {
 public:
     virtual ~CollectionViewDelegate() = default;
 
+    // An item was selected.
     virtual void didSelectItem(CollectionView&, const IndexPath&) {}
 };
 

@@ -10,7 +10,9 @@
 
 namespace ui {
 
+// Where a control's content sits across its width; leading and trailing follow the writing direction.
 enum class ContentHorizontalAlignment { center, left, right, fill, leading, trailing };
+// Where a control's content sits across its height.
 enum class ContentVerticalAlignment { center, top, bottom, fill };
 
 // A view that turns user interaction into events and sends them to its
@@ -21,22 +23,33 @@ enum class ContentVerticalAlignment { center, top, bottom, fill };
 //     button->sendActions(ControlEvents::touchUpInside); // controller->perform("didTapWater:", {button})
 class PLATFORM_API Control : public View {
 public:
+    // A plain control, enabled, with no targets.
     static std::shared_ptr<Control> create(const graphics::Rect& frame = {});
 
+    // On by default; off puts the control in the disabled state.
     bool isEnabled() const { return m_enabled; }
+    // Part of state(), which picks the values a button shows.
     void setEnabled(bool enabled) { m_enabled = enabled; }
+    // Off by default; toggles such as segments set it.
     bool isSelected() const { return m_selected; }
+    // Part of state(), which picks the values a button shows.
     void setSelected(bool selected) { m_selected = selected; }
+    // Whether a touch is down on the control now.
     bool isHighlighted() const { return m_highlighted; }
+    // Part of state(); set while a touch is down.
     void setHighlighted(bool highlighted) { m_highlighted = highlighted; }
     // The current state made of the flags above.
     ControlState state() const;
 
+    // Centred by default.
     ContentHorizontalAlignment contentHorizontalAlignment() const { return m_contentHorizontalAlignment; }
+    // Read by subclasses as they place their content.
     void setContentHorizontalAlignment(ContentHorizontalAlignment alignment) {
         m_contentHorizontalAlignment = alignment;
     }
+    // Centred by default.
     ContentVerticalAlignment contentVerticalAlignment() const { return m_contentVerticalAlignment; }
+    // Read by subclasses as they place their content.
     void setContentVerticalAlignment(ContentVerticalAlignment alignment) {
         m_contentVerticalAlignment = alignment;
     }
@@ -44,6 +57,8 @@ public:
     // A pair already present for the same events is not added twice. A null
     // target sends the action to the control itself.
     void addTarget(const std::shared_ptr<Object>& target, std::string action, ControlEvents events);
+    // Drops the pairs of `target` for any of `events`; an empty `action` drops all its actions. Pairs whose
+    // target has gone are dropped too.
     void removeTarget(const Object* target, std::string_view action, ControlEvents events);
     // The actions registered for any of `events` on `target`.
     std::vector<std::string> actions(const Object* target, ControlEvents events) const;

@@ -23,34 +23,52 @@ namespace ui {
 //     title->sizeToFit();
 class PLATFORM_API Label : public View {
 public:
+    // The font size of the default system font.
     static constexpr double defaultFontSize = 17;
 
+    // An empty label, one line, in the system font and label colour.
     static std::shared_ptr<Label> create(const graphics::Rect& frame = {});
 
+    // The plain text, also of attributed text that was set; absent when none is.
     const std::optional<std::string>& text() const { return m_text; }
+    // Drops any attributed text; the label asks for a new size.
     void setText(std::optional<std::string> text);
     // The attributed text set last, or the plain text with the label's font and colour.
     std::optional<graphics::AttributedString> attributedText() const;
     // Also sets the plain text to the attributed text's characters.
     void setAttributedText(std::optional<graphics::AttributedString> text);
+    // The system font of defaultFontSize unless one is set.
     const graphics::Font& font() const { return m_font; }
+    // Absent restores the system font of defaultFontSize.
     void setFont(std::optional<graphics::Font> font);
+    // The label colour unless one is set.
     const graphics::Color& textColor() const { return m_textColor; }
+    // Absent restores the label colour.
     void setTextColor(std::optional<graphics::Color> color);
+    // Natural by default.
     TextAlignment textAlignment() const { return m_textAlignment; }
+    // Changes the alignment of plain text.
     void setTextAlignment(TextAlignment alignment);
     // 0 means as many lines as the text needs.
     int numberOfLines() const { return m_numberOfLines; }
+    // Lines past the count are cut by the line break mode.
     void setNumberOfLines(int lines);
+    // Truncates the tail by default.
     LineBreakMode lineBreakMode() const { return m_lineBreakMode; }
+    // Changes how lines that do not fit are cut.
     void setLineBreakMode(LineBreakMode mode);
 
     // Shrinking the font, down to minimumScaleFactor of its size, so the text fits the width.
     bool adjustsFontSizeToFitWidth() const { return m_adjustsFontSizeToFitWidth; }
+    // Off by default.
     void setAdjustsFontSizeToFitWidth(bool adjusts);
+    // The smallest fraction of the font size shrinking may go to; 0 allows any.
     double minimumScaleFactor() const { return m_minimumScaleFactor; }
+    // Only counts while adjustsFontSizeToFitWidth is on.
     void setMinimumScaleFactor(double factor);
+    // Where shrunk text sits: on the original baseline by default.
     BaselineAdjustment baselineAdjustment() const { return m_baselineAdjustment; }
+    // Only counts while the text is shrunk.
     void setBaselineAdjustment(BaselineAdjustment adjustment);
 
     // The font size the text is drawn at in the current width: the font's size,

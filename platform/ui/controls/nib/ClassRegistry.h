@@ -30,13 +30,16 @@ namespace ui {
 //     const ui::Installation plantCell = ui::ClassRegistry::shared().install<PlantCell>();
 class PLATFORM_API ClassRegistry {
 public:
+    // Makes a new instance of one class.
     using Factory = std::function<std::shared_ptr<Object>()>;
 
+    // The process-wide registry; it lives as long as the process.
     static ClassRegistry& shared();
 
     // Adds the factory of `className` for good, replacing one that was
     // added (not installed) before.
     void add(std::string className, Factory factory);
+    // Adds class `T` under its simple name for good, made with T::create().
     template <class T>
     requires requires {
         { T::create() } -> std::convertible_to<std::shared_ptr<T>>;
@@ -47,6 +50,7 @@ public:
     // Adds the factory for as long as the installation is kept; the latest
     // factory of a name makes its objects.
     [[nodiscard]] Installation install(std::string className, Factory factory);
+    // Installs class `T` under its simple name for as long as the installation is kept.
     template <class T>
     requires requires {
         { T::create() } -> std::convertible_to<std::shared_ptr<T>>;
@@ -55,6 +59,7 @@ public:
         return install(simpleClassName(typeid(T)), [] { return std::shared_ptr<Object>(T::create()); });
     }
 
+    // Whether a factory is registered under the name.
     bool contains(std::string_view className) const;
     // A new instance, or null for a name that is not registered.
     std::shared_ptr<Object> make(std::string_view className) const;

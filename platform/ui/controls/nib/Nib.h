@@ -12,9 +12,13 @@
 
 namespace ui {
 
+// Why an interface file could not be made into objects.
 struct NibError {
+    // The file was missing, unreadable as a nib, or named a class no one registered.
     enum class Kind { fileNotFound, malformed, unknownClass };
+    // What went wrong.
     Kind kind;
+    // A message for logs, naming the file and the place.
     std::string message;
 };
 
@@ -30,13 +34,16 @@ public:
     // read only while it is small and nests its views at most this deep;
     // anything else is malformed.
     static constexpr std::size_t maximumFileSize = 1024 * 1024;
+    // The deepest nesting of subviews a file may have.
     static constexpr std::size_t maximumViewDepth = 32;
 
     // A null bundle means the main bundle.
     static std::shared_ptr<Nib> create(std::string name,
                                        std::shared_ptr<foundation::Bundle> bundle = nullptr);
 
+    // The file's name, without the ".nib" extension.
     const std::string& name() const { return m_name; }
+    // The bundle the file is looked up in, as given (null: the main bundle).
     const std::shared_ptr<foundation::Bundle>& bundle() const { return m_bundle; }
 
     // The file's top-level objects, newly made, in file order. With an owner,

@@ -9,6 +9,7 @@
 
 namespace ui {
 
+// Where arranged subviews sit across the axis; `fill` stretches them to the stack's breadth.
 enum class StackAlignment {
     fill,
     leading,
@@ -19,6 +20,7 @@ enum class StackAlignment {
     bottom = trailing,
     lastBaseline
 };
+// How arranged subviews share the length along the axis.
 enum class StackDistribution { fill, fillEqually, fillProportionally, equalSpacing, equalCentering };
 
 // Lines up its arranged subviews along an axis. Arranged subviews are also
@@ -26,20 +28,33 @@ enum class StackDistribution { fill, fillEqually, fillProportionally, equalSpaci
 // removing it from its superview also takes it out of the list.
 class PLATFORM_API StackView : public View {
 public:
+    // A horizontal stack of `arrangedSubviews`, which become its subviews.
     static std::shared_ptr<StackView> create(std::vector<std::shared_ptr<View>> arrangedSubviews = {});
 
+    // Horizontal by default.
     LayoutAxis axis() const { return m_axis; }
+    // Lays the arranged subviews out again.
     void setAxis(LayoutAxis axis);
+    // The gap between neighbours along the axis; 0 by default.
     double spacing() const { return m_spacing; }
+    // Lays the arranged subviews out again.
     void setSpacing(double spacing);
+    // Fill by default.
     StackAlignment alignment() const { return m_alignment; }
+    // Lays the arranged subviews out again.
     void setAlignment(StackAlignment alignment);
+    // Fill by default.
     StackDistribution distribution() const { return m_distribution; }
+    // Lays the arranged subviews out again.
     void setDistribution(StackDistribution distribution);
 
+    // In order along the axis; the stack does not keep them alive (as subviews they are kept).
     std::vector<std::shared_ptr<View>> arrangedSubviews() const;
+    // Appends `view`, adding it as a subview; a view already arranged moves to the end.
     void addArrangedSubview(const std::shared_ptr<View>& view);
+    // Puts `view` at `index` (clamped to the end), adding it as a subview; null is ignored.
     void insertArrangedSubview(const std::shared_ptr<View>& view, std::size_t index);
+    // Takes `view` out of the list, leaving it a subview.
     void removeArrangedSubview(const std::shared_ptr<View>& view);
 
     void willRemoveSubview(View& view) override;

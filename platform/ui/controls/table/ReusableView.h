@@ -14,7 +14,9 @@ namespace ui {
 // the reuse identifier it was dequeued under.
 class PLATFORM_API ReusableView : public View {
 public:
+    // The identifier the view was dequeued under, or absent for one made directly.
     const std::optional<std::string>& reuseIdentifier() const { return m_reuseIdentifier; }
+    // Set by the list view when it hands the view out.
     void setReuseIdentifier(std::optional<std::string> identifier) {
         m_reuseIdentifier = std::move(identifier);
     }

@@ -17,10 +17,12 @@ namespace ui {
 // views waiting to be handed out again.
 class PLATFORM_API ReuseRegistry {
 public:
+    // Makes a new view for one reuse identifier.
     using Factory = std::function<std::shared_ptr<ReusableView>()>;
 
     // A later registration under the same identifier replaces the earlier one.
     void registerNib(std::shared_ptr<Nib> nib, const std::string& identifier);
+    // Views under `identifier` are made by `factory`.
     void registerClass(Factory factory, const std::string& identifier);
 
     // The nib registered under the identifier, if that is how it is made.

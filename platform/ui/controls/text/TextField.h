@@ -13,6 +13,7 @@
 
 namespace ui {
 
+// The frame around the field's text; none by default.
 enum class TextBorderStyle { none, line, bezel, roundedRect };
 // When an overlay view (left or right view) is shown.
 enum class TextFieldViewMode { never, whileEditing, unlessEditing, always };
@@ -22,47 +23,78 @@ enum class TextFieldViewMode { never, whileEditing, unlessEditing, always };
 // the text is drawn in the label colour.
 class PLATFORM_API TextField : public Control {
 public:
+    // The default font's size, in points.
     static constexpr double defaultFontSize = 17;
 
+    // An empty field with the default font and no border.
     static std::shared_ptr<TextField> create(const graphics::Rect& frame = {});
 
+    // Absent until something is typed or set.
     const std::optional<std::string>& text() const { return m_text; }
+    // Does not send editingChanged; only typing does.
     void setText(std::optional<std::string> text);
+    // Shown in the placeholder colour while the text is empty.
     const std::optional<std::string>& placeholder() const { return m_placeholder; }
+    // Absent shows nothing when the field is empty.
     void setPlaceholder(std::optional<std::string> placeholder);
+    // The default font of defaultFontSize unless one is set.
     const graphics::Font& font() const { return m_font; }
     // None restores the default font.
     void setFont(std::optional<graphics::Font> font);
+    // Absent draws the text in the label colour.
     const std::optional<graphics::Color>& textColor() const { return m_textColor; }
+    // Absent restores the label colour.
     void setTextColor(std::optional<graphics::Color> color);
+    // Natural by default.
     TextAlignment textAlignment() const { return m_textAlignment; }
+    // Changes the alignment of text and placeholder.
     void setTextAlignment(TextAlignment alignment);
+    // None by default.
     TextBorderStyle borderStyle() const { return m_borderStyle; }
+    // Changes the frame drawn around the text.
     void setBorderStyle(TextBorderStyle style);
 
+    // Whether the font shrinks (down to minimumFontSize) so the text fits.
     bool adjustsFontSizeToFitWidth() const { return m_adjustsFontSizeToFitWidth; }
+    // Off by default.
     void setAdjustsFontSizeToFitWidth(bool adjusts) { m_adjustsFontSizeToFitWidth = adjusts; }
+    // The smallest size the font may shrink to.
     double minimumFontSize() const { return m_minimumFontSize; }
+    // Only counts while adjustsFontSizeToFitWidth is on.
     void setMinimumFontSize(double size) { m_minimumFontSize = size; }
 
     // Overlay views become subviews of the field; the mode decides when they show.
     const std::shared_ptr<View>& leftView() const { return m_leftView; }
+    // Replaces (and removes) the previous left view; null removes it.
     void setLeftView(std::shared_ptr<View> view);
+    // Never by default.
     TextFieldViewMode leftViewMode() const { return m_leftViewMode; }
+    // Changes when the left view shows.
     void setLeftViewMode(TextFieldViewMode mode);
+    // The overlay at the trailing end, or null.
     const std::shared_ptr<View>& rightView() const { return m_rightView; }
+    // Replaces (and removes) the previous right view; null removes it.
     void setRightView(std::shared_ptr<View> view);
+    // Never by default.
     TextFieldViewMode rightViewMode() const { return m_rightViewMode; }
+    // Changes when the right view shows.
     void setRightViewMode(TextFieldViewMode mode);
 
+    // Shown instead of the system keyboard while editing; null uses the keyboard.
     const std::shared_ptr<View>& inputView() const { return m_inputView; }
+    // Takes effect the next time editing begins.
     void setInputView(std::shared_ptr<View> view) { m_inputView = std::move(view); }
+    // Shown above the keyboard while editing, or null.
     const std::shared_ptr<View>& inputAccessoryView() const { return m_inputAccessoryView; }
+    // Takes effect the next time editing begins.
     void setInputAccessoryView(std::shared_ptr<View> view) { m_inputAccessoryView = std::move(view); }
 
+    // The delegate, or null once it has gone.
     std::shared_ptr<TextFieldDelegate> delegate() const { return m_delegate.lock(); }
+    // Not retained: the caller keeps the delegate alive.
     void setDelegate(const std::shared_ptr<TextFieldDelegate>& delegate) { m_delegate = delegate; }
 
+    // Whether the field is first responder now.
     bool isEditing() const { return m_editing; }
     // Starts editing unless the delegate refuses; sends editingDidBegin.
     bool becomeFirstResponder();

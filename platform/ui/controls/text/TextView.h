@@ -19,35 +19,56 @@ namespace ui {
 // textContainerInset; the content size follows the laid-out text.
 class PLATFORM_API TextView : public ScrollView {
 public:
+    // Room above and below the text by default.
     static constexpr graphics::EdgeInsets defaultTextContainerInset{8, 0, 8, 0};
 
+    // An empty, editable and selectable text view.
     static std::shared_ptr<TextView> create(const graphics::Rect& frame = {});
 
+    // The plain text, also of attributed text that was set.
     const std::string& text() const { return m_text; }
+    // Drops any attributed text; the content size follows the new text.
     void setText(std::string text);
+    // The attributed text set, else the plain text with the view's font and colour.
     std::optional<graphics::AttributedString> attributedText() const;
+    // Also sets the plain text to its characters.
     void setAttributedText(graphics::AttributedString text);
     // None until set; the text is then drawn in the 12-point system font.
     const std::optional<graphics::Font>& font() const { return m_font; }
+    // Absent draws in the 12-point system font.
     void setFont(std::optional<graphics::Font> font);
+    // Absent draws in the label colour.
     const std::optional<graphics::Color>& textColor() const { return m_textColor; }
+    // Applies to plain text; attributed text keeps its own colours.
     void setTextColor(std::optional<graphics::Color> color);
+    // Natural by default.
     TextAlignment textAlignment() const { return m_textAlignment; }
+    // Changes the alignment of the whole text.
     void setTextAlignment(TextAlignment alignment);
 
+    // Whether typing changes the text; on by default.
     bool isEditable() const { return m_editable; }
+    // Turns typing on or off.
     void setEditable(bool editable) { m_editable = editable; }
+    // On by default.
     bool isSelectable() const { return m_selectable; }
+    // Turns selection on or off.
     void setSelectable(bool selectable) { m_selectable = selectable; }
 
+    // Where the text is laid out; owned by the view for its life.
     const std::shared_ptr<TextContainer>& textContainer() const { return m_textContainer; }
+    // Room between the bounds and the text container.
     const graphics::EdgeInsets& textContainerInset() const { return m_textContainerInset; }
+    // The content size follows.
     void setTextContainerInset(const graphics::EdgeInsets& inset);
 
     // Shown instead of the keyboard, and above it, while the view is editing.
     const std::shared_ptr<View>& inputView() const { return m_inputView; }
+    // Takes effect the next time editing begins.
     void setInputView(std::shared_ptr<View> view) { m_inputView = std::move(view); }
+    // Shown above the keyboard while editing, or null.
     const std::shared_ptr<View>& inputAccessoryView() const { return m_inputAccessoryView; }
+    // Takes effect the next time editing begins.
     void setInputAccessoryView(std::shared_ptr<View> view) { m_inputAccessoryView = std::move(view); }
 
     // Members a library may replace for every text view under "bounds" and

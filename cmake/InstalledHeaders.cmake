@@ -1,0 +1,15 @@
+# The headers a user of the installed libraries gets: every header under the
+# three source folders, except those that name an engine's own headers. The
+# install and the API reference both read this list.
+set(DEWDROP_HEADER_FOLDERS platform zelutils zeluisetter)
+
+# Sets `out` to the installed headers, as paths relative to the source tree.
+function(dewdrop_installed_headers out)
+  list(TRANSFORM DEWDROP_HEADER_FOLDERS PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE header_patterns)
+  list(TRANSFORM header_patterns APPEND /*.h)
+  file(GLOB_RECURSE headers RELATIVE ${PROJECT_SOURCE_DIR} CONFIGURE_DEPENDS ${header_patterns})
+  # The drawing backend's headers name Cairo, Pango and librsvg, and ZelUtils'
+  # ICU module's headers name ICU: only those modules include them.
+  list(FILTER headers EXCLUDE REGEX "^(platform/graphics/cairo|zelutils/foundation/icu)/")
+  set(${out} ${headers} PARENT_SCOPE)
+endfunction()
