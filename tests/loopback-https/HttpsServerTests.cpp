@@ -68,9 +68,9 @@ public:
     }
 
 private:
-    loopback::SslContextHandle m_context;
+    net::openssl::SslContextHandle m_context;
     int m_socket;
-    loopback::SslHandle m_ssl;
+    net::openssl::SslHandle m_ssl;
     bool m_connected = false;
 };
 

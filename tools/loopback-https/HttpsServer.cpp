@@ -166,7 +166,7 @@ std::unique_ptr<HttpsServer> HttpsServer::start(const TlsIdentity& identity, Htt
     // A client that hangs up mid-answer must not end the test process.
     signal(SIGPIPE, SIG_IGN);
 
-    SslContextHandle context(SSL_CTX_new(TLS_server_method()));
+    net::openssl::SslContextHandle context(SSL_CTX_new(TLS_server_method()));
     if (!context || SSL_CTX_use_certificate(context.get(), identity.certificate.get()) != 1 ||
         SSL_CTX_use_PrivateKey(context.get(), identity.key.get()) != 1)
         return nullptr;
@@ -179,10 +179,10 @@ std::unique_ptr<HttpsServer> HttpsServer::start(const TlsIdentity& identity, Htt
 
 std::unique_ptr<HttpsServer> HttpsServer::startPlain(HttpsServerOptions options) {
     signal(SIGPIPE, SIG_IGN);
-    return listen(nullptr, options);
+    return listen(net::openssl::SslContextHandle{}, options);
 }
 
-std::unique_ptr<HttpsServer> HttpsServer::listen(SslContextHandle context,
+std::unique_ptr<HttpsServer> HttpsServer::listen(net::openssl::SslContextHandle context,
                                                  const HttpsServerOptions& options) {
     int listener = bindLoopback(0);
     if (listener < 0 || ::listen(listener, 64) != 0) {
@@ -196,7 +196,8 @@ std::unique_ptr<HttpsServer> HttpsServer::listen(SslContextHandle context,
     return server;
 }
 
-HttpsServer::HttpsServer(SslContextHandle context, int listener, int port, std::size_t recordedRequests)
+HttpsServer::HttpsServer(net::openssl::SslContextHandle context, int listener, int port,
+                         std::size_t recordedRequests)
     : m_context(std::move(context))
     , m_listener(listener)
     , m_port(port)
@@ -298,7 +299,7 @@ void HttpsServer::serve(std::uint64_t connection, int socket) {
     int noDelay = 1;
     setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof noDelay);
 
-    SslHandle ssl(m_context ? SSL_new(m_context.get()) : nullptr);
+    net::openssl::SslHandle ssl(m_context ? SSL_new(m_context.get()) : nullptr);
     if (ssl)
         SSL_set_fd(ssl.get(), socket);
     std::string buffer;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/loopback-https/OpenSslHandles.h"
+#include "platform/net/openssl/OpenSslHandles.h"
 #include "tools/loopback-https/RecordedRequest.h"
 #include "tools/loopback-https/Reply.h"
 #include "tools/loopback-https/TlsIdentity.h"
@@ -83,8 +83,9 @@ public:
     HttpsServer& operator=(const HttpsServer&) = delete;
 
 private:
-    HttpsServer(SslContextHandle context, int listener, int port, std::size_t recordedRequests);
-    static std::unique_ptr<HttpsServer> listen(SslContextHandle context, const HttpsServerOptions& options);
+    HttpsServer(net::openssl::SslContextHandle context, int listener, int port, std::size_t recordedRequests);
+    static std::unique_ptr<HttpsServer> listen(net::openssl::SslContextHandle context,
+                                               const HttpsServerOptions& options);
     void acceptLoop();
     void serve(std::uint64_t connection, int socket);
     void record(const RecordedRequest& request);
@@ -94,7 +95,7 @@ private:
     bool renegotiate(SSL* ssl, int socket);
     Handler handlerFor(const std::string& path) const;
 
-    SslContextHandle m_context;
+    net::openssl::SslContextHandle m_context;
     int m_listener;
     int m_port;
     std::atomic<bool> m_stopping{false};
