@@ -12,9 +12,9 @@ namespace foundation {
 // to an object someone else keeps, through `Retain`, for the types that count
 // references.
 //
-//   using SurfaceHandle = foundation::Handle<cairo_surface_t, cairo_surface_destroy, cairo_surface_reference>;
-//   SurfaceHandle surface{cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 4, 4)};
-//   SurfaceHandle target = SurfaceHandle::retain(cairo_get_target(cr));
+//   using Surface = foundation::Handle<cairo_surface_t, cairo_surface_destroy, cairo_surface_reference>;
+//   Surface surface{cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 4, 4)};
+//   Surface target = Surface::retain(cairo_get_target(cr));
 //
 // `Release` and `Retain` are functions taking the pointer; their results are
 // ignored, so `g_object_unref(gpointer)` or `BIO_free` fit as they are. For a
@@ -37,9 +37,7 @@ public:
     ~Handle() { reset(); }
 
     // A handle of its own to an object whose reference stays with its holder.
-    static Handle retain(T* borrowed)
-        requires(!std::is_null_pointer_v<decltype(Retain)>)
-    {
+    static Handle retain(T* borrowed) requires(!std::is_null_pointer_v<decltype(Retain)>) {
         if (borrowed)
             Retain(borrowed);
         return Handle(borrowed);

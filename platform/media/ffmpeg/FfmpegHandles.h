@@ -21,7 +21,8 @@ inline void closeOutput(AVFormatContext* context) {
 }
 } // namespace detail
 
-using InputHandle = foundation::Handle<AVFormatContext, foundation::releasedThrough<AVFormatContext, avformat_close_input>>;
+using InputHandle =
+    foundation::Handle<AVFormatContext, foundation::releasedThrough<AVFormatContext, avformat_close_input>>;
 using OutputHandle = foundation::Handle<AVFormatContext, detail::closeOutput>;
 using PacketHandle = foundation::Handle<AVPacket, foundation::releasedThrough<AVPacket, av_packet_free>>;
 using FrameHandle = foundation::Handle<AVFrame, foundation::releasedThrough<AVFrame, av_frame_free>>;

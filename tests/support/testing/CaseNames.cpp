@@ -12,9 +12,12 @@ bool isAsciiAlphanumeric(unsigned char c) {
 // The length of the UTF-8 sequence that starts with `lead`, or 0 when no
 // sequence starts with it.
 std::size_t sequenceLength(unsigned char lead) {
-    if (lead >= 0xC2 && lead <= 0xDF) return 2;
-    if (lead >= 0xE0 && lead <= 0xEF) return 3;
-    if (lead >= 0xF0 && lead <= 0xF4) return 4;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return 2;
+    if (lead >= 0xE0 && lead <= 0xEF)
+        return 3;
+    if (lead >= 0xF0 && lead <= 0xF4)
+        return 4;
     return 0;
 }
 
@@ -58,7 +61,8 @@ void appendReadable(std::string& name, std::string_view text) {
 std::string readableName(std::initializer_list<std::string_view> parts) {
     std::string name;
     for (std::string_view part : parts) {
-        if (!name.empty()) name += "__";
+        if (!name.empty())
+            name += "__";
         appendReadable(name, part);
     }
     return name;

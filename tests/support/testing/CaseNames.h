@@ -1,7 +1,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -18,8 +17,7 @@ std::string readableName(std::initializer_list<std::string_view> parts);
 
 // Names each case of a table after its own `name` field.
 struct CaseName {
-    template <class Case>
-    std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
+    template <class Case> std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
         return std::string(info.param.name);
     }
 };
