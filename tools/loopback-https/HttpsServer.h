@@ -89,9 +89,18 @@ private:
     void acceptLoop();
     void serve(std::uint64_t connection, int socket);
     void record(const RecordedRequest& request);
-    // Sends `reply` (without TLS when `ssl` is null); false when the
-    // connection is to end without more ado.
-    bool answer(SSL* ssl, int socket, const Reply& reply);
+    // What becomes of a connection after a reply.
+    enum class AfterReply { keepOpen, close, cutWithoutCloseNotify };
+    // Sends `reply` (without TLS when `ssl` is null).
+    AfterReply answer(SSL* ssl, int socket, const Reply& reply);
+    // The one way a connection ends. Over a TLS session still in order, the
+    // server sends its close_notify and waits up to `closeNotifyWait` for the
+    // client's own or for its hang-up, so that the client reads everything
+    // sent before it as a clean end and closing cannot reset the connection
+    // under unread bytes; then the socket is closed. With `ssl` null (a plain
+    // connection, a broken session, a test's cut without close_notify) the
+    // socket is closed at once.
+    void closeConnection(std::uint64_t connection, SSL* ssl, int socket);
     bool renegotiate(SSL* ssl, int socket);
     Handler handlerFor(const std::string& path) const;
 
