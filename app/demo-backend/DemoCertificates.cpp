@@ -3,17 +3,16 @@
 #include "tools/loopback-https/CertificateAuthority.h"
 
 #include <fstream>
-#include <memory>
 #include <openssl/pem.h>
 
 namespace demo {
 
 namespace {
 
-using BioPointer = std::unique_ptr<BIO, decltype(&BIO_free)>;
+using net::openssl::BioHandle;
 
-BioPointer openFile(const std::filesystem::path& path, const char* mode) {
-    return BioPointer(BIO_new_file(path.c_str(), mode), BIO_free);
+BioHandle openFile(const std::filesystem::path& path, const char* mode) {
+    return BioHandle{BIO_new_file(path.c_str(), mode)};
 }
 
 std::expected<void, std::string> writeFile(const std::filesystem::path& path, const std::string& bytes,
@@ -27,7 +26,7 @@ std::expected<void, std::string> writeFile(const std::filesystem::path& path, co
 }
 
 std::expected<std::string, std::string> privateKeyPem(EVP_PKEY* key) {
-    BioPointer memory(BIO_new(BIO_s_mem()), BIO_free);
+    const BioHandle memory{BIO_new(BIO_s_mem())};
     if (!PEM_write_bio_PrivateKey(memory.get(), key, nullptr, nullptr, 0, nullptr, nullptr))
         return std::unexpected("cannot encode the server key");
     char* data = nullptr;
@@ -45,7 +44,7 @@ bool DemoCertificates::isUsable() const {
     auto bio = openFile(certificateFile(), "r");
     if (!bio)
         return false;
-    auto certificate = loopback::adopt(PEM_read_bio_X509(bio.get(), nullptr, nullptr, nullptr));
+    const net::openssl::X509Handle certificate{PEM_read_bio_X509(bio.get(), nullptr, nullptr, nullptr)};
     if (!certificate)
         return false;
     time_t inAnHour = time(nullptr) + 3600;
@@ -88,9 +87,8 @@ std::expected<loopback::TlsIdentity, std::string> DemoCertificates::serverIdenti
     if (!certificateBio || !keyBio)
         return std::unexpected("no demo certificates in " + m_directory.string());
     loopback::TlsIdentity identity;
-    identity.certificate =
-        loopback::adopt(PEM_read_bio_X509(certificateBio.get(), nullptr, nullptr, nullptr));
-    identity.key = loopback::adopt(PEM_read_bio_PrivateKey(keyBio.get(), nullptr, nullptr, nullptr));
+    identity.certificate.reset(PEM_read_bio_X509(certificateBio.get(), nullptr, nullptr, nullptr));
+    identity.key.reset(PEM_read_bio_PrivateKey(keyBio.get(), nullptr, nullptr, nullptr));
     if (!identity.certificate || !identity.key)
         return std::unexpected("the demo certificates in " + m_directory.string() + " cannot be read");
     return identity;

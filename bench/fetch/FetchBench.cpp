@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
 
     auto authority = loopback::CertificateAuthority::create("Bench Root CA");
     auto leaf = authority.issueServerCertificate({"127.0.0.1"});
-    loopback::TemporaryPemFile anchors({authority.identity().certificate});
+    loopback::TemporaryPemFile anchors({authority.identity().certificate.get()});
     auto server = loopback::HttpsServer::start(leaf);
     const std::string body = widgetBody();
     server->route("/plant/user/widget",

@@ -34,7 +34,7 @@ std::unique_ptr<BenchExtension> BenchExtension::create() {
     const auto authority = loopback::CertificateAuthority::create("Bench Root CA");
     const auto leaf = authority.issueServerCertificate({"127.0.0.1"});
     bench->m_anchors = std::make_unique<loopback::TemporaryPemFile>(
-        std::vector<loopback::X509Pointer>{authority.identity().certificate});
+        std::vector<const X509*>{authority.identity().certificate.get()});
     bench->m_server = loopback::HttpsServer::start(leaf);
     if (!bench->m_server) {
         std::fprintf(stderr, "cannot start the loopback server\n");

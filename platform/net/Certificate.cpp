@@ -1,23 +1,30 @@
 #include "platform/net/Certificate.h"
 
-#include <openssl/x509.h>
+#include "platform/net/openssl/OpenSslHandles.h"
 
 namespace net {
 
-Certificate::Certificate(std::string der, std::shared_ptr<x509_st> x509)
+// Immutable once parsed: every copy of the certificate shares it.
+struct Certificate::Parsed {
+    openssl::X509Handle x509;
+};
+
+Certificate::Certificate(std::string der, std::shared_ptr<const Parsed> parsed)
     : m_der(std::move(der))
-    , m_x509(std::move(x509)) {}
+    , m_parsed(std::move(parsed)) {}
+
+x509_st* Certificate::x509() const {
+    return m_parsed->x509.get();
+}
 
 std::optional<Certificate> Certificate::fromDer(std::string der) {
     auto bytes = reinterpret_cast<const unsigned char*>(der.data());
     const unsigned char* cursor = bytes;
-    X509* parsed = d2i_X509(nullptr, &cursor, static_cast<long>(der.size()));
-    if (!parsed)
+    openssl::X509Handle parsed{d2i_X509(nullptr, &cursor, static_cast<long>(der.size()))};
+    if (!parsed || cursor != bytes + der.size())
         return std::nullopt;
-    std::shared_ptr<x509_st> x509(parsed, X509_free);
-    if (cursor != bytes + der.size())
-        return std::nullopt;
-    return Certificate(std::move(der), std::move(x509));
+    auto shared = std::make_shared<const Parsed>(Parsed{std::move(parsed)});
+    return Certificate(std::move(der), std::move(shared));
 }
 
 } // namespace net

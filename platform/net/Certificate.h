@@ -21,16 +21,17 @@ public:
     // The DER bytes it was made from.
     const std::string& der() const { return m_der; }
     // The parsed certificate, shared by every copy, for the TLS code.
-    x509_st* x509() const { return m_x509.get(); }
+    x509_st* x509() const;
 
     // The same DER bytes.
     bool operator==(const Certificate& other) const { return m_der == other.m_der; }
 
 private:
-    Certificate(std::string der, std::shared_ptr<x509_st> x509);
+    struct Parsed;
+    Certificate(std::string der, std::shared_ptr<const Parsed> parsed);
 
     std::string m_der;
-    std::shared_ptr<x509_st> m_x509;
+    std::shared_ptr<const Parsed> m_parsed;
 };
 
 } // namespace net

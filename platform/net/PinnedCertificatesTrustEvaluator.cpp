@@ -1,9 +1,10 @@
 #include "platform/net/PinnedCertificatesTrustEvaluator.h"
 
+#include "platform/net/openssl/OpenSslHandles.h"
+
 #include <algorithm>
 #include <arpa/inet.h>
 #include <memory>
-#include <openssl/x509.h>
 #include <openssl/x509_vfy.h>
 #include <openssl/x509v3.h>
 
@@ -26,11 +27,6 @@ std::string derOf(X509* certificate) {
     return der;
 }
 
-struct CertificateStackDeleter {
-    // The stack only borrows the pinned certificates.
-    void operator()(STACK_OF(X509) * stack) const { sk_X509_free(stack); }
-};
-
 } // namespace
 
 PinnedCertificatesTrustEvaluator::PinnedCertificatesTrustEvaluator(std::vector<Certificate> certificates)
@@ -49,7 +45,8 @@ bool PinnedCertificatesTrustEvaluator::evaluate(X509_STORE_CTX* context, const s
     // nothing. Dates are the standard validation's business.
     const bool pinnedAnchorsOnly =
         m_options.acceptSelfSignedCertificates || !m_options.performDefaultValidation;
-    std::unique_ptr<STACK_OF(X509), CertificateStackDeleter> anchors;
+    // The stack only borrows the pinned certificates.
+    openssl::X509StackHandle anchors;
     X509_VERIFY_PARAM* parameters = X509_STORE_CTX_get0_param(context);
     if (pinnedAnchorsOnly) {
         anchors.reset(sk_X509_new_null());

@@ -1,27 +1,18 @@
 #include "platform/net/Url.h"
 
-#include <curl/curl.h>
-#include <memory>
+#include "platform/net/curl/CurlHandles.h"
 
 namespace net {
 
 namespace {
 
-struct UrlHandleDeleter {
-    void operator()(CURLU* handle) const { curl_url_cleanup(handle); }
-};
-using UrlHandle = std::unique_ptr<CURLU, UrlHandleDeleter>;
-
-struct CurlTextDeleter {
-    void operator()(char* text) const { curl_free(text); }
-};
+using curl::UrlHandle;
 
 std::optional<std::string> part(CURLU* handle, CURLUPart which) {
     char* raw = nullptr;
     if (curl_url_get(handle, which, &raw, 0) != CURLUE_OK || !raw)
         return std::nullopt;
-    std::unique_ptr<char, CurlTextDeleter> text(raw);
-    return std::string(text.get());
+    return std::string(curl::Text{raw}.get());
 }
 
 // Non-supported schemes are parsed too: the URL may be handed to something

@@ -1,7 +1,8 @@
 #include "platform/web/Url.h"
 
+#include "platform/foundation/GLibHandles.h"
+
 #include <algorithm>
-#include <glib.h>
 
 namespace web {
 
@@ -23,11 +24,10 @@ std::optional<Url> Url::parse(std::string_view text) {
         return std::nullopt;
     const std::string copy(text);
     // Strict parsing: an absolute address with well-formed escapes.
-    GUri* uri = g_uri_parse(copy.c_str(), G_URI_FLAGS_ENCODED, nullptr);
+    const foundation::GLibUriHandle uri{g_uri_parse(copy.c_str(), G_URI_FLAGS_ENCODED, nullptr)};
     if (!uri)
         return std::nullopt;
-    std::string scheme = g_uri_get_scheme(uri);
-    g_uri_unref(uri);
+    std::string scheme = g_uri_get_scheme(uri.get());
     return Url(copy, std::move(scheme));
 }
 
@@ -36,11 +36,11 @@ std::optional<std::string> Url::origin() const {
         return "file://";
     if (m_scheme != "http" && m_scheme != "https")
         return std::nullopt;
-    GUri* uri = g_uri_parse(m_text.c_str(), G_URI_FLAGS_ENCODED, nullptr);
+    const foundation::GLibUriHandle uri{g_uri_parse(m_text.c_str(), G_URI_FLAGS_ENCODED, nullptr)};
     if (!uri)
         return std::nullopt;
-    const char* host = g_uri_get_host(uri);
-    const int port = g_uri_get_port(uri);
+    const char* host = g_uri_get_host(uri.get());
+    const int port = g_uri_get_port(uri.get());
     std::optional<std::string> origin;
     if (host && *host) {
         std::string lowered(host);
@@ -52,19 +52,16 @@ std::optional<std::string> Url::origin() const {
         if (port > 0 && port != defaultPort)
             *origin += ":" + std::to_string(port);
     }
-    g_uri_unref(uri);
     return origin;
 }
 
 std::optional<std::filesystem::path> Url::filePath() const {
     if (m_scheme != "file")
         return std::nullopt;
-    char* name = g_filename_from_uri(m_text.c_str(), nullptr, nullptr);
+    const foundation::GLibText name{g_filename_from_uri(m_text.c_str(), nullptr, nullptr)};
     if (!name)
         return std::nullopt;
-    std::filesystem::path path(name);
-    g_free(name);
-    return path;
+    return std::filesystem::path(name.get());
 }
 
 } // namespace web

@@ -1,6 +1,7 @@
 #include "backend/APIClientError.h"
 #include "backend/ClientError.h"
 #include "backend/EmptyResponse.h"
+#include "testing/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                   -1000, ""},
         ErrorCase{"FileSystemError", [] { return APIClientError::fileSystemError(); }, "File System Error",
                   "File System Error", -3003, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName{});
 
 TEST(APIClientError, HandledErrorSharesTheServerErrorObject) {
     auto body = ClientError::create("x");

@@ -1,4 +1,5 @@
 #include "LoopbackBackend.h"
+#include "testing/CaseNames.h"
 
 #include <thread>
 
@@ -130,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                      -1015,
                      {request, curl, failure},
                      2}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName{});
 
 using APIProviderTest = backend_testing::LoopbackBackendTest;
 
@@ -247,8 +248,7 @@ INSTANTIATE_TEST_SUITE_P(
 , RefusalCase{"WrongHostName", [](const BackendPki& pki) -> const auto& {return pki.wrongHostLeaf;
 }
 }),
-    [](const auto& info) {
-    return std::string(info.param.name); });
+    testing_support::CaseName{});
 
 TEST_F(APIProviderTest, SelfSignedAndWrongHostAreRefusedEvenWhenTheyArePinned) {
     const auto& pki = BackendPki::shared();
@@ -309,7 +309,7 @@ INSTANTIATE_TEST_SUITE_P(Configurations, UnusableBaseAddress,
                                          InvalidBaseCase{"NoHost", "https:///v1/"},
                                          InvalidBaseCase{"NotAUrl", "api.example.com/v1/"},
                                          InvalidBaseCase{"PathGluedOntoThePort", "https://127.0.0.1:8443"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::CaseName{});
 
 // Without its trailing slash the base address glues the path onto the host
 // name; that host is not the pinned one and is never contacted.

@@ -3,6 +3,7 @@
 // the log stays small, and the credential reaches no log and no server or
 // proxy that the pin refused (the fixture's fetch checks the log).
 #include "LoopbackBackend.h"
+#include "testing/CaseNames.h"
 #include "testing/TemporaryDirectory.h"
 #include "tools/loopback-https/ConnectProxy.h"
 
@@ -90,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Never silent for the idle limit, never done within the overall one.
         HostileCase{"EndlessDrip", Reply::json(200, std::string(200, ' ') + "{}").dripped(200, 50ms),
                     Case::timeout, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName{});
 
 using HostileBackendTest = backend_testing::LoopbackBackendTest;
 

@@ -27,7 +27,7 @@ struct BackendPki {
         intermediate.issueServerCertificate({"127.0.0.1"}, {.notBefore = -2 * 86400, .notAfter = -86400});
     loopback::TlsIdentity notYetValidLeaf =
         intermediate.issueServerCertificate({"127.0.0.1"}, {.notBefore = 86400, .notAfter = 2 * 86400});
-    loopback::TemporaryPemFile anchors{{root.identity().certificate}};
+    loopback::TemporaryPemFile anchors{{root.identity().certificate.get()}};
 
     static const BackendPki& shared() {
         static const BackendPki pki;

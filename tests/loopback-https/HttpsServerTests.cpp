@@ -62,16 +62,22 @@ public:
     std::string receiveAll() {
         std::string text;
         char chunk[4096];
-        for (int received; (received = SSL_read(m_ssl.get(), chunk, sizeof chunk)) > 0;)
+        int received;
+        while ((received = SSL_read(m_ssl.get(), chunk, sizeof chunk)) > 0)
             text.append(chunk, static_cast<std::size_t>(received));
+        m_endedWithCloseNotify = SSL_get_error(m_ssl.get(), received) == SSL_ERROR_ZERO_RETURN;
         return text;
     }
 
+    // Whether the server's end of the connection was a TLS close_notify.
+    bool endedWithCloseNotify() const { return m_endedWithCloseNotify; }
+
 private:
-    loopback::SslContextHandle m_context;
+    net::openssl::SslContextHandle m_context;
     int m_socket;
-    loopback::SslHandle m_ssl;
+    net::openssl::SslHandle m_ssl;
     bool m_connected = false;
+    bool m_endedWithCloseNotify = false;
 };
 
 class LoopbackServer : public testing::Test {
@@ -116,6 +122,40 @@ TEST_F(LoopbackServer, AHeadBeyondTheBoundIsAnswered431) {
     EXPECT_TRUE(exchange(large).starts_with("HTTP/1.1 200 OK\r\n"));
     ASSERT_EQ(m_server->requests().size(), 1u);
     EXPECT_EQ(m_server->requests()[0].header("X-Large")->size(), 60'000u);
+}
+
+Reply closing(Reply reply) {
+    reply.headers.emplace_back("Connection", "close");
+    return reply;
+}
+
+TEST_F(LoopbackServer, EndsAConnectionWithCloseNotifyUnlessTheReplyCutsIt) {
+    struct Case {
+        const char* path;
+        Reply reply;
+        bool closeNotify;
+    };
+    const Case cases[] = {
+        {"/asked-to-close", closing(Reply::withContentType(200, "text/plain", "whole")), true},
+        {"/close-delimited",
+         Reply::withContentType(200, "text/plain", "whole").endingWith(Reply::Ending::closeDelimited), true},
+        {"/cut-mid-body",
+         Reply::withContentType(200, "text/plain", "whole").endingWith(Reply::Ending::cutMidBody), true},
+        {"/cut-without-close-notify",
+         Reply::withContentType(200, "text/plain", "whole")
+             .endingWith(Reply::Ending::closeWithoutCloseNotify),
+         false},
+    };
+    start();
+    for (const auto& [path, reply, closeNotify] : cases) {
+        SCOPED_TRACE(path);
+        m_server->route(path, [reply](const loopback::RecordedRequest&) { return reply; });
+        RawClient client(m_server->port());
+        ASSERT_TRUE(client.connected());
+        ASSERT_TRUE(client.send(get(path, true)));
+        EXPECT_TRUE(client.receiveAll().starts_with("HTTP/1.1 200 OK\r\n"));
+        EXPECT_EQ(client.endedWithCloseNotify(), closeNotify);
+    }
 }
 
 TEST_F(LoopbackServer, KeepsOnlyTheLatestRequests) {

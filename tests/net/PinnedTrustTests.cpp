@@ -1,4 +1,5 @@
 #include "TlsFixture.h"
+#include "testing/CaseNames.h"
 
 namespace {
 
@@ -123,8 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
 , [](const Pki& pki) { return std::vector{certificateOf(pki.wrongHostLeaf)}; }, "127.0.0.1",
     false, withoutValidation
 }),
-    [](const auto& info) {
-    return std::string(info.param.name); });
+    testing_support::CaseName{});
 
 TEST(PinnedTrust, AcceptingSelfSignedMakesThePinnedCertificatesTheAnchors) {
     const auto& pki = Pki::shared();

@@ -1,5 +1,6 @@
 #include "platform/net/DataResponseSerializer.h"
 #include "platform/net/ResponseValidation.h"
+#include "testing/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         ValidationCase{"SubtypeWildcard", "text/*, application/json", 200, "text/csv", "a,b", std::nullopt},
         ValidationCase{"ListWithoutMatch", "text/html, application/xml", 200, "application/json", json,
                        Kind::unacceptableContentType}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName{});
 
 TEST(DataResponseSerializer, EmptyBodyPassesOnlyForItsCodesAndMethods) {
     net::DataResponseSerializer serializer;

@@ -27,8 +27,12 @@ struct Pki {
     loopback::TlsIdentity foreignLeaf = foreignRoot.issueServerCertificate({"127.0.0.1"});
     // A leaf signed by its own key that sends a copy of the pinned leaf
     // along as if it were part of its chain.
-    loopback::TlsIdentity impostor{selfSigned.certificate, selfSigned.key, {pinnedLeaf.certificate}};
-    loopback::TemporaryPemFile anchors{{root.identity().certificate}};
+    loopback::TlsIdentity impostor = [this] {
+        loopback::TlsIdentity identity = selfSigned;
+        identity.chain.push_back(net::openssl::X509Handle::retain(pinnedLeaf.certificate.get()));
+        return identity;
+    }();
+    loopback::TemporaryPemFile anchors{{root.identity().certificate.get()}};
 
     static const Pki& shared() {
         static const Pki pki;

@@ -1,5 +1,6 @@
 #include "platform/net/HttpHeaders.h"
 #include "platform/net/Url.h"
+#include "testing/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -24,17 +25,18 @@ TEST_P(UrlParsing, GivesTheHostOrNone) {
     EXPECT_EQ(url->port(), example.port);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, UrlParsing,
-    testing::Values(UrlCase{"https://api.example.com/v1/", true, "api.example.com", std::nullopt},
-                    UrlCase{"https://127.0.0.1:8443/", true, "127.0.0.1", 8443},
-                    UrlCase{"https://[::1]:8443/x", true, "::1", 8443},
-                    UrlCase{"HTTPS://Example.COM", true, "Example.COM", std::nullopt},
-                    UrlCase{"file:///etc/hosts", true, std::nullopt, std::nullopt},
-                    UrlCase{"api.example.com/v1/", false, std::nullopt, std::nullopt},
-                    UrlCase{"", false, std::nullopt, std::nullopt},
-                    UrlCase{"https:///v1/", false, std::nullopt, std::nullopt},
-                    UrlCase{"https://exa mple.com/", false, std::nullopt, std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(Texts, UrlParsing,
+                         testing::Values(UrlCase{"https://api.example.com/v1/", true, "api.example.com",
+                                                 std::nullopt},
+                                         UrlCase{"https://127.0.0.1:8443/", true, "127.0.0.1", 8443},
+                                         UrlCase{"https://[::1]:8443/x", true, "::1", 8443},
+                                         UrlCase{"HTTPS://Example.COM", true, "Example.COM", std::nullopt},
+                                         UrlCase{"file:///etc/hosts", true, std::nullopt, std::nullopt},
+                                         UrlCase{"api.example.com/v1/", false, std::nullopt, std::nullopt},
+                                         UrlCase{"", false, std::nullopt, std::nullopt},
+                                         UrlCase{"https:///v1/", false, std::nullopt, std::nullopt},
+                                         UrlCase{"https://exa mple.com/", false, std::nullopt, std::nullopt}),
+                         [](const auto& info) { return testing_support::readableName({info.param.text}); });
 
 TEST(Url, AppendingQueryJoinsAnExistingQueryAndKeepsTheFragment) {
     auto plain = net::Url::parse("https://example.com/a");

@@ -1,3 +1,4 @@
+#include "testing/CaseNames.h"
 #include "zelutils/foundation/attributed/AttributedTextBuilders.h"
 #include "zelutils/foundation/attributed/Highlight.h"
 
@@ -118,7 +119,10 @@ INSTANTIATE_TEST_SUITE_P(
         HighlightCase{
             "\U0001F1E9\U0001F1EA\u00e9 fern \U0001F468\u200D\U0001F469 fern", "fern", {{6, 4}, {17, 4}}},
         HighlightCase{"cafe\u0301 caf\u00e9", "caf\u00e9", {{0, 5}, {6, 4}}}, // canonical equivalents
-        HighlightCase{"Fern", "fern", {}}, HighlightCase{"fern", "", {}}));
+        HighlightCase{"Fern", "fern", {}}, HighlightCase{"fern", "", {}}),
+    [](const auto& info) {
+        return testing_support::readableName({info.param.text, info.param.word});
+    });
 
 TEST(HighlightStyle, UsesTheGivenParagraphStyle) {
     AttributedString text("a fern");

@@ -1,5 +1,6 @@
 #include "platform/device/SystemSound.h"
 #include "platform/foundation/runloop/RunLoop.h"
+#include "testing/CaseNames.h"
 #include "testing/TemporaryDirectory.h"
 #include "zelutils/foundation/device/BundleInfo.h"
 #include "zelutils/foundation/device/DeviceModels.h"
@@ -40,7 +41,10 @@ INSTANTIATE_TEST_SUITE_P(Table, DeviceModels,
                              ModelCase{"AudioAccessory1,1", "HomePod"},
                              // Exact, case-sensitive matching; anything else comes back unchanged.
                              ModelCase{"iPhone14,2", "iPhone14,2"}, ModelCase{"iphone12,1", "iphone12,1"},
-                             ModelCase{"iPhone12,1 ", "iPhone12,1 "}, ModelCase{"", ""}));
+                             ModelCase{"iPhone12,1 ", "iPhone12,1 "}, ModelCase{"", ""}),
+                         [](const auto& info) {
+                             return testing_support::readableName({info.param.identifier});
+                         });
 
 TEST(DeviceModelsSimulator, NamesTheSimulatedModel) {
     struct Case {

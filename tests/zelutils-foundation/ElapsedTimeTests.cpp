@@ -1,3 +1,4 @@
+#include "testing/CaseNames.h"
 #include "testing/TemporaryDirectory.h"
 #include "zelutils/foundation/date/ElapsedTime.h"
 
@@ -39,7 +40,11 @@ INSTANTIATE_TEST_SUITE_P(
                     // Below a minute and in the future no unit qualifies: the
                     // formatter's default units tell it.
                     ElapsedCase{now - 30s, "0 min"}, ElapsedCase{now + days(3), "-3 days"},
-                    ElapsedCase{now + 10s, "0 min"}));
+                    ElapsedCase{now + 10s, "0 min"}),
+    [](const auto& info) {
+        return testing_support::readableName({info.param.expected}) +
+               (info.param.date <= now ? "__past" : "__future");
+    });
 
 TEST(ElapsedTimeLanguage, SpeaksTheUsersLanguage) {
     ScopedEnvironmentVariable zone("TZ", "UTC");

@@ -1,3 +1,4 @@
+#include "testing/CaseNames.h"
 #include "zelutils/foundation/text/CharacterClasses.h"
 #include "zelutils/foundation/text/StringRegex.h"
 #include "zelutils/foundation/text/Substrings.h"
@@ -46,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
         // "." stops at line breaks, so a text whose special characters cannot be
         // spanned by one match does not match as a whole.
         ClassCase{"_\n\n", false, false, false, false, true},
-        ClassCase{"\xff", false, false, false, true, false}));
+        ClassCase{"\xff", false, false, false, true, false}),
+    [](const auto& info) { return testing_support::readableName({info.param.text}); });
 
 struct RemovalCase {
     const char* text;
@@ -66,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(Table, RemoveNonAlphanumeric,
                                          RemovalCase{"end!", "end!"},       // no space after it
                                          RemovalCase{"a -- b", "ab"}, // the run " --" and its closing space
                                          RemovalCase{"caf\u00e9 ok", "cafok"}, // é is outside A-Za-z
-                                         RemovalCase{"", ""}));
+                                         RemovalCase{"", ""}),
+                         [](const auto& info) { return testing_support::readableName({info.param.text}); });
 
 struct SubstringCase {
     const char* text;
@@ -92,7 +95,11 @@ INSTANTIATE_TEST_SUITE_P(
                     SubstringCase{"\U0001F468\u200D\U0001F469\u200D\U0001F467x", 1, 2, "x"}, // family emoji
                     // Outside the limits: clamped to the text.
                     SubstringCase{"hello", -3, 2, "he"}, SubstringCase{"hello", 3, 99, "lo"},
-                    SubstringCase{"hello", 4, 1, ""}, SubstringCase{"", 0, 1, ""}));
+                    SubstringCase{"hello", 4, 1, ""}, SubstringCase{"", 0, 1, ""}),
+    [](const auto& info) {
+        return testing_support::readableName(
+            {info.param.text, std::to_string(info.param.from), std::to_string(info.param.to)});
+    });
 
 TEST(Substrings, CharacterCountCountsClusters) {
     EXPECT_EQ(zel::characterCount("e\u0301\U0001F1E9\U0001F1EA\r\n"), 3u);

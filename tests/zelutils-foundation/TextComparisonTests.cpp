@@ -1,3 +1,4 @@
+#include "testing/CaseNames.h"
 #include "zelutils/foundation/text/StringCompare.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +39,10 @@ INSTANTIATE_TEST_SUITE_P(Table, VersionCompare,
                                          VersionCase{"1.02", "1.2", ComparisonResult::same},
                                          VersionCase{"1.2-beta", "1.2-alpha", ComparisonResult::descending},
                                          VersionCase{"99999999999999999999999.1",
-                                                     "99999999999999999999999.01", ComparisonResult::same}));
+                                                     "99999999999999999999999.01", ComparisonResult::same}),
+                         [](const auto& info) {
+                             return testing_support::readableName({info.param.text, info.param.other});
+                         });
 
 TEST(TextCompare, CanonicallyEquivalentTextsAreTheSameUnlessLiteral) {
     const std::string precomposed = "caf\u00e9";

@@ -1,3 +1,4 @@
+#include "testing/CaseNames.h"
 #include "zelutils/foundation/text/LatexExplanation.h"
 #include "zelutils/foundation/text/StringRegex.h"
 
@@ -26,7 +27,10 @@ INSTANTIATE_TEST_SUITE_P(
                     MatchCase{"\U0001F600x\u00e9y", "(.)(y)", {{"\u00e9y", "\u00e9", "y"}}},
                     MatchCase{"abc", "z", {}},
                     MatchCase{"abc", "(unclosed", {}}, // an invalid pattern gives nothing
-                    MatchCase{"", "x*", {{""}}}));
+                    MatchCase{"", "x*", {{""}}}),
+    [](const auto& info) {
+        return testing_support::readableName({info.param.text, info.param.pattern});
+    });
 
 struct LatexCase {
     const char* text;
@@ -56,6 +60,9 @@ INSTANTIATE_TEST_SUITE_P(
                               "\u00e9\u00e9\\\\\u00e9\u00e9\\text \u00e9"},
                     // Outside the limits the text is one piece.
                     LatexCase{"a b c", 0, "a\\text b\\text c"}, LatexCase{"a b c", -4, "a\\text b\\text c"},
-                    LatexCase{"", 3, ""}));
+                    LatexCase{"", 3, ""}),
+    [](const auto& info) {
+        return testing_support::readableName({info.param.text, std::to_string(info.param.charCount)});
+    });
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "testing/CaseNames.h"
 #include "zelutils/foundation/text/StringSearch.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,22 @@ std::vector<std::string> pieces(const std::string& text, const std::vector<Posit
     for (const auto& range : ranges)
         found.push_back(text.substr(range.lowerBound, range.size()));
     return found;
+}
+
+// The options the search tables use, as a part of a test name.
+std::string optionsName(CompareOptions options) {
+    switch (options) {
+    case CompareOptions::none:
+        return "none";
+    case CompareOptions::caseInsensitive:
+        return "caseInsensitive";
+    case CompareOptions::literal:
+        return "literal";
+    case CompareOptions::regularExpression:
+        return "regularExpression";
+    default:
+        return std::to_string(static_cast<unsigned>(options));
+    }
 }
 
 struct RangesCase {
@@ -48,7 +65,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Empty matches of a pattern are skipped, and the walk ends.
         RangesCase{"baab", "a*", CompareOptions::regularExpression, {{1, 3}}},
         RangesCase{"xyz", "q*", CompareOptions::regularExpression, {}},
-        RangesCase{"abc", "(", CompareOptions::regularExpression, {}}));
+        RangesCase{"abc", "(", CompareOptions::regularExpression, {}}),
+    [](const auto& info) {
+        return testing_support::readableName(
+            {info.param.text, info.param.search, optionsName(info.param.options)});
+    });
 
 TEST(TextSearch, IndexOfFindsTheFirstAndLastIndexOfTheLastOccurrence) {
     EXPECT_EQ(zel::indexOf("abcabc", "bc"), 1u);
@@ -114,6 +135,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Utf16Case{"\u00e9ab", {2, 3}, zel::Utf16Range{1, 1}},     // é is one unit, two bytes
                     Utf16Case{"\U0001F600ab", {2, 6}, std::nullopt},          // inside the emoji
                     Utf16Case{"abc", {1, 9}, std::nullopt},                   // past the end
-                    Utf16Case{"abc", {2, 1}, std::nullopt}, Utf16Case{"", {0, 0}, zel::Utf16Range{0, 0}}));
+                    Utf16Case{"abc", {2, 1}, std::nullopt}, Utf16Case{"", {0, 0}, zel::Utf16Range{0, 0}}),
+    [](const auto& info) {
+        return testing_support::readableName({info.param.text, std::to_string(info.param.range.lowerBound),
+                                              std::to_string(info.param.range.upperBound)});
+    });
 
 } // namespace

@@ -1,11 +1,12 @@
 #include "UnicodeTestFiles.h"
 
+#include "platform/foundation/Handle.h"
+
 #include <bzlib.h>
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <sstream>
 
 namespace unicode_test_files {
@@ -14,7 +15,7 @@ namespace {
 const std::filesystem::path folder = "/usr/share/unicode";
 
 std::expected<std::string, std::string> readBzip2(const std::filesystem::path& path) {
-    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    const foundation::Handle<FILE, std::fclose> file{std::fopen(path.c_str(), "rb")};
     if (!file)
         return std::unexpected("cannot open " + path.string());
     int status = BZ_OK;

@@ -1,4 +1,5 @@
 #include "platform/ui/system/Device.h"
+#include "testing/CaseNames.h"
 #include "zelutils/uikit/NavigationBarStyling.h"
 
 #include <gtest/gtest.h>
@@ -86,7 +87,8 @@ TEST_P(SystemVersion, TitleTextAttributes) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothSidesOfVersion15, SystemVersion, ::testing::Values("14.8", "15.0"));
+INSTANTIATE_TEST_SUITE_P(BothSidesOfVersion15, SystemVersion, ::testing::Values("14.8", "15.0"),
+                         [](const auto& info) { return testing_support::readableName({info.param}); });
 
 TEST(NavigationBarStyling, ShadowOnAndOff) {
     auto bar = NavigationBar::create();

@@ -1,20 +1,21 @@
 #include "tools/loopback-https/CertificateAuthority.h"
 
 #include <arpa/inet.h>
-#include <openssl/bn.h>
 #include <openssl/rand.h>
-#include <openssl/x509v3.h>
 #include <stdexcept>
 
 namespace loopback {
 
+using net::openssl::PrivateKeyHandle;
+using net::openssl::X509Handle;
+
 namespace {
 
-KeyPointer newKey() {
-    EVP_PKEY* key = EVP_EC_gen("P-256");
+PrivateKeyHandle newKey() {
+    PrivateKeyHandle key{EVP_EC_gen("P-256")};
     if (!key)
         throw std::runtime_error("cannot generate a key");
-    return adopt(key);
+    return key;
 }
 
 bool isIpAddress(const std::string& name) {
@@ -26,26 +27,25 @@ void addExtension(X509* certificate, X509* issuer, int nid, const std::string& v
     X509V3_CTX context;
     X509V3_set_ctx_nodb(&context);
     X509V3_set_ctx(&context, issuer, certificate, nullptr, nullptr, 0);
-    X509_EXTENSION* extension = X509V3_EXT_conf_nid(nullptr, &context, nid, value.c_str());
+    const net::openssl::X509ExtensionHandle extension{
+        X509V3_EXT_conf_nid(nullptr, &context, nid, value.c_str())};
     if (!extension)
         throw std::runtime_error("cannot make extension " + value);
-    X509_add_ext(certificate, extension, -1);
-    X509_EXTENSION_free(extension);
+    X509_add_ext(certificate, extension.get(), -1);
 }
 
 // A certificate for `key` named `commonName`, not yet signed. Without an
 // issuer it is its own issuer.
-X509Pointer newCertificate(const std::string& commonName, const KeyPointer& key, X509* issuer,
-                           CertificateValidity validity = {}) {
-    X509Pointer certificate = adopt(X509_new());
+X509Handle newCertificate(const std::string& commonName, const PrivateKeyHandle& key, X509* issuer,
+                          CertificateValidity validity = {}) {
+    X509Handle certificate{X509_new()};
     X509_set_version(certificate.get(), 2);
 
     unsigned char serial[16];
     RAND_bytes(serial, sizeof serial);
     serial[0] &= 0x7F;
-    BIGNUM* number = BN_bin2bn(serial, sizeof serial, nullptr);
-    BN_to_ASN1_INTEGER(number, X509_get_serialNumber(certificate.get()));
-    BN_free(number);
+    const net::openssl::BigNumberHandle number{BN_bin2bn(serial, sizeof serial, nullptr)};
+    BN_to_ASN1_INTEGER(number.get(), X509_get_serialNumber(certificate.get()));
 
     X509_gmtime_adj(X509_getm_notBefore(certificate.get()), validity.notBefore);
     X509_gmtime_adj(X509_getm_notAfter(certificate.get()), validity.notAfter);
@@ -63,7 +63,7 @@ X509Pointer newCertificate(const std::string& commonName, const KeyPointer& key,
     return certificate;
 }
 
-void sign(const X509Pointer& certificate, const KeyPointer& key) {
+void sign(const X509Handle& certificate, const PrivateKeyHandle& key) {
     if (X509_sign(certificate.get(), key.get(), EVP_sha256()) <= 0)
         throw std::runtime_error("cannot sign a certificate");
 }
@@ -87,11 +87,12 @@ void addAuthorityExtensions(X509* certificate, X509* issuer) {
     addExtension(certificate, issuer, NID_key_usage, "critical,keyCertSign,cRLSign");
 }
 
-std::vector<X509Pointer> chainBelow(const TlsIdentity& issuer, bool issuerIsRoot) {
-    std::vector<X509Pointer> chain;
+std::vector<X509Handle> chainBelow(const TlsIdentity& issuer, bool issuerIsRoot) {
+    std::vector<X509Handle> chain;
     if (!issuerIsRoot) {
-        chain.push_back(issuer.certificate);
-        chain.insert(chain.end(), issuer.chain.begin(), issuer.chain.end());
+        chain.push_back(X509Handle::retain(issuer.certificate.get()));
+        for (auto& certificate : shared(issuer.chain))
+            chain.push_back(std::move(certificate));
     }
     return chain;
 }
@@ -103,37 +104,38 @@ bool isRoot(const TlsIdentity& identity) {
 } // namespace
 
 CertificateAuthority CertificateAuthority::create(const std::string& commonName) {
-    KeyPointer key = newKey();
-    X509Pointer certificate = newCertificate(commonName, key, nullptr);
+    PrivateKeyHandle key = newKey();
+    X509Handle certificate = newCertificate(commonName, key, nullptr);
     addAuthorityExtensions(certificate.get(), certificate.get());
     sign(certificate, key);
-    return CertificateAuthority(TlsIdentity{certificate, key, {}});
+    return CertificateAuthority(TlsIdentity{std::move(certificate), std::move(key), {}});
 }
 
 CertificateAuthority CertificateAuthority::issueIntermediate(const std::string& commonName) const {
-    KeyPointer key = newKey();
-    X509Pointer certificate = newCertificate(commonName, key, m_identity.certificate.get());
+    PrivateKeyHandle key = newKey();
+    X509Handle certificate = newCertificate(commonName, key, m_identity.certificate.get());
     addAuthorityExtensions(certificate.get(), m_identity.certificate.get());
     sign(certificate, m_identity.key);
-    return CertificateAuthority(TlsIdentity{certificate, key, chainBelow(m_identity, isRoot(m_identity))});
+    return CertificateAuthority(
+        TlsIdentity{std::move(certificate), std::move(key), chainBelow(m_identity, isRoot(m_identity))});
 }
 
 TlsIdentity CertificateAuthority::issueServerCertificate(const std::vector<std::string>& names,
                                                          CertificateValidity validity) const {
-    KeyPointer key = newKey();
-    X509Pointer certificate =
+    PrivateKeyHandle key = newKey();
+    X509Handle certificate =
         newCertificate(names.empty() ? "server" : names.front(), key, m_identity.certificate.get(), validity);
     addServerExtensions(certificate.get(), m_identity.certificate.get(), names);
     sign(certificate, m_identity.key);
-    return TlsIdentity{certificate, key, chainBelow(m_identity, isRoot(m_identity))};
+    return TlsIdentity{std::move(certificate), std::move(key), chainBelow(m_identity, isRoot(m_identity))};
 }
 
 TlsIdentity CertificateAuthority::selfSignedServerCertificate(const std::vector<std::string>& names) {
-    KeyPointer key = newKey();
-    X509Pointer certificate = newCertificate(names.empty() ? "server" : names.front(), key, nullptr);
+    PrivateKeyHandle key = newKey();
+    X509Handle certificate = newCertificate(names.empty() ? "server" : names.front(), key, nullptr);
     addServerExtensions(certificate.get(), certificate.get(), names);
     sign(certificate, key);
-    return TlsIdentity{certificate, key, {}};
+    return TlsIdentity{std::move(certificate), std::move(key), {}};
 }
 
 } // namespace loopback

@@ -19,6 +19,9 @@ namespace loopback {
 
 namespace {
 
+// How long a closing connection waits for the client's close_notify.
+constexpr std::chrono::milliseconds closeNotifyWait{1000};
+
 std::string reasonPhrase(int status) {
     switch (status) {
     case 200:
@@ -166,7 +169,7 @@ std::unique_ptr<HttpsServer> HttpsServer::start(const TlsIdentity& identity, Htt
     // A client that hangs up mid-answer must not end the test process.
     signal(SIGPIPE, SIG_IGN);
 
-    SslContextHandle context(SSL_CTX_new(TLS_server_method()));
+    net::openssl::SslContextHandle context(SSL_CTX_new(TLS_server_method()));
     if (!context || SSL_CTX_use_certificate(context.get(), identity.certificate.get()) != 1 ||
         SSL_CTX_use_PrivateKey(context.get(), identity.key.get()) != 1)
         return nullptr;
@@ -179,10 +182,10 @@ std::unique_ptr<HttpsServer> HttpsServer::start(const TlsIdentity& identity, Htt
 
 std::unique_ptr<HttpsServer> HttpsServer::startPlain(HttpsServerOptions options) {
     signal(SIGPIPE, SIG_IGN);
-    return listen(nullptr, options);
+    return listen(net::openssl::SslContextHandle{}, options);
 }
 
-std::unique_ptr<HttpsServer> HttpsServer::listen(SslContextHandle context,
+std::unique_ptr<HttpsServer> HttpsServer::listen(net::openssl::SslContextHandle context,
                                                  const HttpsServerOptions& options) {
     int listener = bindLoopback(0);
     if (listener < 0 || ::listen(listener, 64) != 0) {
@@ -196,7 +199,8 @@ std::unique_ptr<HttpsServer> HttpsServer::listen(SslContextHandle context,
     return server;
 }
 
-HttpsServer::HttpsServer(SslContextHandle context, int listener, int port, std::size_t recordedRequests)
+HttpsServer::HttpsServer(net::openssl::SslContextHandle context, int listener, int port,
+                         std::size_t recordedRequests)
     : m_context(std::move(context))
     , m_listener(listener)
     , m_port(port)
@@ -298,7 +302,7 @@ void HttpsServer::serve(std::uint64_t connection, int socket) {
     int noDelay = 1;
     setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof noDelay);
 
-    SslHandle ssl(m_context ? SSL_new(m_context.get()) : nullptr);
+    net::openssl::SslHandle ssl(m_context ? SSL_new(m_context.get()) : nullptr);
     if (ssl)
         SSL_set_fd(ssl.get(), socket);
     std::string buffer;
@@ -314,6 +318,9 @@ void HttpsServer::serve(std::uint64_t connection, int socket) {
     };
 
     bool open = !ssl || SSL_accept(ssl.get()) == 1;
+    // Only a reply that ends its connection on purpose sends close_notify: a
+    // client that hung up or broke the session gets none.
+    AfterReply after = AfterReply::cutWithoutCloseNotify;
     if (open && ssl && SSL_session_reused(ssl.get()))
         ++m_resumedHandshakes;
     while (open) {
@@ -329,10 +336,10 @@ void HttpsServer::serve(std::uint64_t connection, int socket) {
         if (!open)
             break;
         if (headEnd == std::string::npos || headEnd + 4 > maximumHeadLength) {
-            answer(ssl.get(), socket,
-                   Reply{.status = 431,
-                         .headers = {{"Content-Type", "text/plain"}, {"Connection", "close"}},
-                         .body = "Request Header Fields Too Large"});
+            after = answer(ssl.get(), socket,
+                           Reply{.status = 431,
+                                 .headers = {{"Content-Type", "text/plain"}, {"Connection", "close"}},
+                                 .body = "Request Header Fields Too Large"});
             break;
         }
 
@@ -358,10 +365,34 @@ void HttpsServer::serve(std::uint64_t connection, int socket) {
         }
         if (reply.renegotiate && (!ssl || !renegotiate(ssl.get(), socket)))
             break;
-        if (!answer(ssl.get(), socket, reply))
+        after = answer(ssl.get(), socket, reply);
+        if (after != AfterReply::keepOpen)
             break;
     }
+    closeConnection(connection, after == AfterReply::close ? ssl.get() : nullptr, socket);
+}
 
+void HttpsServer::closeConnection(std::uint64_t connection, SSL* ssl, int socket) {
+    // The socket stays among the open ones while it waits, so a stopping
+    // server's shutdown of it ends the wait.
+    if (ssl && SSL_shutdown(ssl) == 0) {
+        fcntl(socket, F_SETFL, fcntl(socket, F_GETFL) | O_NONBLOCK);
+        const auto deadline = std::chrono::steady_clock::now() + closeNotifyWait;
+        char discarded[4096];
+        for (;;) {
+            // Whatever the client still sends before its close_notify is dropped.
+            const int read = SSL_read(ssl, discarded, sizeof discarded);
+            if (read > 0)
+                continue;
+            if (SSL_get_error(ssl, read) != SSL_ERROR_WANT_READ)
+                break; // its close_notify, its hang-up or a broken session
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            pollfd readable{socket, POLLIN, 0};
+            if (left.count() <= 0 || poll(&readable, 1, static_cast<int>(left.count())) <= 0)
+                break;
+        }
+    }
     ERR_clear_error();
     std::lock_guard lock(m_mutex);
     std::erase(m_openSockets, socket);
@@ -370,7 +401,7 @@ void HttpsServer::serve(std::uint64_t connection, int socket) {
     m_connectionEnded.notify_one();
 }
 
-bool HttpsServer::answer(SSL* ssl, int socket, const Reply& reply) {
+HttpsServer::AfterReply HttpsServer::answer(SSL* ssl, int socket, const Reply& reply) {
     const Answer answer(reply);
     const bool dripping = reply.dripPieces > 1;
     const std::size_t pieceLength =
@@ -383,16 +414,14 @@ bool HttpsServer::answer(SSL* ssl, int socket, const Reply& reply) {
                               : send(socket, piece.data(), piece.size(), MSG_NOSIGNAL) ==
                                     static_cast<ssize_t>(piece.size());
         if (!sent)
-            return false;
+            return AfterReply::cutWithoutCloseNotify;
     }
     switch (reply.ending) {
     case Reply::Ending::cutMidBody:
     case Reply::Ending::closeDelimited:
-        if (ssl)
-            SSL_shutdown(ssl);
-        return false;
+        return AfterReply::close;
     case Reply::Ending::closeWithoutCloseNotify:
-        return false;
+        return AfterReply::cutWithoutCloseNotify;
     case Reply::Ending::complete:
         break;
     }
@@ -400,12 +429,7 @@ bool HttpsServer::answer(SSL* ssl, int socket, const Reply& reply) {
         return strcasecmp(field.first.c_str(), "Connection") == 0 &&
                strcasecmp(field.second.c_str(), "close") == 0;
     });
-    if (closing) {
-        if (ssl)
-            SSL_shutdown(ssl);
-        return false;
-    }
-    return true;
+    return closing ? AfterReply::close : AfterReply::keepOpen;
 }
 
 // Asks for a new handshake and runs it, if the client goes along. A client

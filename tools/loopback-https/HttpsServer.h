@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/loopback-https/OpenSslHandles.h"
+#include "platform/net/openssl/OpenSslHandles.h"
 #include "tools/loopback-https/RecordedRequest.h"
 #include "tools/loopback-https/Reply.h"
 #include "tools/loopback-https/TlsIdentity.h"
@@ -83,18 +83,28 @@ public:
     HttpsServer& operator=(const HttpsServer&) = delete;
 
 private:
-    HttpsServer(SslContextHandle context, int listener, int port, std::size_t recordedRequests);
-    static std::unique_ptr<HttpsServer> listen(SslContextHandle context, const HttpsServerOptions& options);
+    HttpsServer(net::openssl::SslContextHandle context, int listener, int port, std::size_t recordedRequests);
+    static std::unique_ptr<HttpsServer> listen(net::openssl::SslContextHandle context,
+                                               const HttpsServerOptions& options);
     void acceptLoop();
     void serve(std::uint64_t connection, int socket);
     void record(const RecordedRequest& request);
-    // Sends `reply` (without TLS when `ssl` is null); false when the
-    // connection is to end without more ado.
-    bool answer(SSL* ssl, int socket, const Reply& reply);
+    // What becomes of a connection after a reply.
+    enum class AfterReply { keepOpen, close, cutWithoutCloseNotify };
+    // Sends `reply` (without TLS when `ssl` is null).
+    AfterReply answer(SSL* ssl, int socket, const Reply& reply);
+    // The one way a connection ends. Over a TLS session still in order, the
+    // server sends its close_notify and waits up to `closeNotifyWait` for the
+    // client's own or for its hang-up, so that the client reads everything
+    // sent before it as a clean end and closing cannot reset the connection
+    // under unread bytes; then the socket is closed. With `ssl` null (a plain
+    // connection, a broken session, a test's cut without close_notify) the
+    // socket is closed at once.
+    void closeConnection(std::uint64_t connection, SSL* ssl, int socket);
     bool renegotiate(SSL* ssl, int socket);
     Handler handlerFor(const std::string& path) const;
 
-    SslContextHandle m_context;
+    net::openssl::SslContextHandle m_context;
     int m_listener;
     int m_port;
     std::atomic<bool> m_stopping{false};

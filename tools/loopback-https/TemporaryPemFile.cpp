@@ -9,7 +9,7 @@
 
 namespace loopback {
 
-TemporaryPemFile::TemporaryPemFile(const std::vector<X509Pointer>& certificates) {
+TemporaryPemFile::TemporaryPemFile(const std::vector<const X509*>& certificates) {
     std::string pattern = (std::filesystem::temp_directory_path() / "loopback-ca-XXXXXX").string();
     int descriptor = mkstemp(pattern.data());
     if (descriptor < 0)
@@ -17,7 +17,7 @@ TemporaryPemFile::TemporaryPemFile(const std::vector<X509Pointer>& certificates)
     m_path = pattern;
     FILE* file = fdopen(descriptor, "w");
     for (const auto& certificate : certificates)
-        PEM_write_X509(file, certificate.get());
+        PEM_write_X509(file, certificate);
     fclose(file);
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "tools/loopback-https/OpenSslHandles.h"
-
+#include <openssl/x509.h>
 #include <string>
 #include <vector>
 
@@ -12,7 +11,7 @@ namespace loopback {
 // client (SSL_CERT_FILE, curl --cacert).
 class TemporaryPemFile {
 public:
-    explicit TemporaryPemFile(const std::vector<X509Pointer>& certificates);
+    explicit TemporaryPemFile(const std::vector<const X509*>& certificates);
     ~TemporaryPemFile();
 
     const std::string& path() const { return m_path; }

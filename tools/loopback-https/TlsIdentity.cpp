@@ -1,9 +1,35 @@
 #include "tools/loopback-https/TlsIdentity.h"
 
-#include <openssl/bio.h>
 #include <openssl/pem.h>
 
 namespace loopback {
+
+using net::openssl::X509Handle;
+
+std::vector<X509Handle> shared(const std::vector<X509Handle>& certificates) {
+    std::vector<X509Handle> copies;
+    copies.reserve(certificates.size());
+    for (const auto& certificate : certificates)
+        copies.push_back(X509Handle::retain(certificate.get()));
+    return copies;
+}
+
+TlsIdentity::TlsIdentity(X509Handle certificate, net::openssl::PrivateKeyHandle key,
+                         std::vector<X509Handle> chain)
+    : certificate(std::move(certificate))
+    , key(std::move(key))
+    , chain(std::move(chain)) {}
+
+TlsIdentity::TlsIdentity(const TlsIdentity& other)
+    : certificate(X509Handle::retain(other.certificate.get()))
+    , key(net::openssl::PrivateKeyHandle::retain(other.key.get()))
+    , chain(shared(other.chain)) {}
+
+TlsIdentity& TlsIdentity::operator=(const TlsIdentity& other) {
+    if (this != &other)
+        *this = TlsIdentity(other);
+    return *this;
+}
 
 std::string TlsIdentity::der() const {
     int length = i2d_X509(certificate.get(), nullptr);
@@ -14,7 +40,7 @@ std::string TlsIdentity::der() const {
 }
 
 std::string TlsIdentity::pem() const {
-    std::unique_ptr<BIO, decltype(&BIO_free)> memory(BIO_new(BIO_s_mem()), BIO_free);
+    const net::openssl::BioHandle memory{BIO_new(BIO_s_mem())};
     PEM_write_bio_X509(memory.get(), certificate.get());
     char* data = nullptr;
     long length = BIO_get_mem_data(memory.get(), &data);

@@ -1,12 +1,12 @@
 #include "platform/foundation/formats/PropertyList.h"
 
+#include "platform/foundation/Handle.h"
 #include "platform/foundation/files/FileSystem.h"
 #include "platform/foundation/formats/PropertyListNesting.h"
 #include "platform/foundation/text/Utf8.h"
 
 #include <algorithm>
 #include <cstdlib>
-#include <memory>
 #include <plist/plist.h>
 #include <string_view>
 
@@ -14,10 +14,10 @@ namespace foundation::PropertyList {
 
 namespace {
 
-struct NodeDeleter {
-    void operator()(plist_t node) const { plist_free(node); }
-};
-using Node = std::unique_ptr<void, NodeDeleter>;
+using Node = Handle<void, plist_free>;
+// What libplist allocates for its caller (bytes, keys, iterators) goes back with free().
+using Allocated = Handle<char, std::free>;
+using DictionaryIterator = Handle<void, std::free>;
 
 // Texts of a property list are Unicode without NUL; libplist writes others
 // into files it cannot read back, so they are refused on the way in.
@@ -60,9 +60,8 @@ std::optional<PropertyValue> fromNode(plist_t node, int depth) {
         char* value = nullptr;
         uint64_t length = 0;
         plist_get_data_val(node, &value, &length);
-        Data bytes(value, value + length);
-        std::free(value);
-        return PropertyValue(std::move(bytes));
+        const Allocated held{value};
+        return PropertyValue(Data(value, value + length));
     }
     case PLIST_DATE: {
         int32_t seconds = 0, micros = 0;
@@ -83,28 +82,23 @@ std::optional<PropertyValue> fromNode(plist_t node, int depth) {
     }
     case PLIST_DICT: {
         PropertyDictionary entries;
-        plist_dict_iter iterator = nullptr;
-        plist_dict_new_iter(node, &iterator);
+        plist_dict_iter rawIterator = nullptr;
+        plist_dict_new_iter(node, &rawIterator);
+        const DictionaryIterator iterator{rawIterator};
         for (;;) {
             char* key = nullptr;
             plist_t item = nullptr;
-            plist_dict_next_item(node, iterator, &key, &item);
+            plist_dict_next_item(node, iterator.get(), &key, &item);
             if (!key)
                 break;
-            std::string name = key;
-            std::free(key);
-            if (!isPlainUtf8(name)) {
-                std::free(iterator);
+            std::string name = Allocated{key}.get();
+            if (!isPlainUtf8(name))
                 return std::nullopt;
-            }
             auto value = fromNode(item, depth + 1);
-            if (!value) {
-                std::free(iterator);
+            if (!value)
                 return std::nullopt;
-            }
             entries.insert_or_assign(std::move(name), std::move(*value));
         }
-        std::free(iterator);
         return PropertyValue(std::move(entries));
     }
     default:
@@ -169,7 +163,7 @@ std::optional<PropertyValue> parse(const Data& bytes) {
     plist_t root = nullptr;
     plist_from_memory(reinterpret_cast<const char*>(bytes.data()), static_cast<uint32_t>(bytes.size()),
                       &root);
-    Node holder(root);
+    const Node holder(root);
     return fromNode(root, 0);
 }
 
@@ -198,16 +192,15 @@ std::optional<PropertyDictionary> readDictionary(const std::filesystem::path& pa
 }
 
 Data serialize(const PropertyValue& value, Format format) {
-    Node root(toNode(value));
+    const Node root(toNode(value));
     char* bytes = nullptr;
     uint32_t length = 0;
     if (format == Format::xml)
         plist_to_xml(root.get(), &bytes, &length);
     else
         plist_to_bin(root.get(), &bytes, &length);
-    Data result(bytes, bytes + length);
-    std::free(bytes);
-    return result;
+    const Allocated held{bytes};
+    return Data(bytes, bytes + length);
 }
 
 bool writeFileAtomically(const std::filesystem::path& path, const PropertyValue& value, Format format,

@@ -45,30 +45,11 @@ std::expected<Module, ModuleError> Module::openBeside(const void* anchor, const 
 
 std::expected<void*, ModuleError> Module::rawSymbol(const std::string& name) const {
     dlerror();
-    void* address = dlsym(m_handle, name.c_str());
+    void* address = dlsym(m_handle.get(), name.c_str());
     if (!address)
         return std::unexpected(
             ModuleError{m_path.string(), "no symbol " + name + " (" + lastLoaderError() + ")"});
     return address;
-}
-
-Module::Module(Module&& other) noexcept
-    : m_handle(std::exchange(other.m_handle, nullptr))
-    , m_path(std::move(other.m_path)) {}
-
-Module& Module::operator=(Module&& other) noexcept {
-    if (this != &other) {
-        if (m_handle)
-            dlclose(m_handle);
-        m_handle = std::exchange(other.m_handle, nullptr);
-        m_path = std::move(other.m_path);
-    }
-    return *this;
-}
-
-Module::~Module() {
-    if (m_handle)
-        dlclose(m_handle);
 }
 
 } // namespace foundation

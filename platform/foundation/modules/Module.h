@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/foundation/Export.h"
+#include "platform/foundation/Handle.h"
 
+#include <dlfcn.h>
 #include <expected>
 #include <filesystem>
 #include <string>
@@ -61,15 +63,7 @@ public:
     // the process ends. For engines whose threads, types or exit handlers
     // outlive every caller, where unloading at exit would pull code from under
     // them (and hide what their globals hold from the leak checker).
-    void keepForProcess() && { m_handle = nullptr; }
-
-    // Takes over the module; `other` holds none.
-    Module(Module&& other) noexcept;
-    // Closes the module held, then takes over `other`'s.
-    Module& operator=(Module&& other) noexcept;
-    Module(const Module&) = delete;
-    Module& operator=(const Module&) = delete;
-    ~Module();
+    void keepForProcess() && { [[maybe_unused]] void* kept = m_handle.release(); }
 
 private:
     Module(void* handle, std::filesystem::path path)
@@ -77,7 +71,7 @@ private:
         , m_path(std::move(path)) {}
     std::expected<void*, ModuleError> rawSymbol(const std::string& name) const;
 
-    void* m_handle = nullptr;
+    Handle<void, dlclose> m_handle;
     std::filesystem::path m_path;
 };
 

@@ -1,8 +1,8 @@
 #include "platform/foundation/runloop/MainQueue.h"
 
+#include "platform/foundation/GLibHandles.h"
 #include "platform/foundation/runloop/TimerClock.h"
 
-#include <glib.h>
 #include <utility>
 
 namespace foundation {
@@ -21,11 +21,10 @@ void MainQueue::async(Work work) {
         schedule = !std::exchange(m_drainScheduled, true);
     }
     if (schedule) {
-        GSource* source = g_idle_source_new();
-        g_source_set_priority(source, G_PRIORITY_DEFAULT);
-        g_source_set_callback(source, &MainQueue::drain, this, nullptr);
-        g_source_attach(source, g_main_context_default());
-        g_source_unref(source);
+        const GLibSourceHandle source{g_idle_source_new()};
+        g_source_set_priority(source.get(), G_PRIORITY_DEFAULT);
+        g_source_set_callback(source.get(), &MainQueue::drain, this, nullptr);
+        g_source_attach(source.get(), g_main_context_default());
     }
 }
 

@@ -1,9 +1,9 @@
 #include "platform/foundation/runloop/RunLoop.h"
 
+#include "platform/foundation/GLibHandles.h"
 #include "platform/foundation/process/Fatal.h"
 
 #include <algorithm>
-#include <glib.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -25,17 +25,17 @@ bool RunLoop::runUntil(const std::function<bool()>& done, std::chrono::milliseco
     const auto deadline = std::chrono::steady_clock::now() + limit;
     // A timeout source that only wakes the loop, so the deadline is honoured
     // even when nothing else becomes ready.
-    GSource* wake = g_timeout_source_new(static_cast<guint>(std::max<long long>(limit.count(), 0)));
+    const GLibSourceHandle wake{
+        g_timeout_source_new(static_cast<guint>(std::max<long long>(limit.count(), 0)))};
     g_source_set_callback(
-        wake, [](gpointer) { return G_SOURCE_REMOVE; }, nullptr, nullptr);
-    g_source_attach(wake, context);
+        wake.get(), [](gpointer) { return G_SOURCE_REMOVE; }, nullptr, nullptr);
+    g_source_attach(wake.get(), context);
     bool satisfied = done();
     while (!satisfied && std::chrono::steady_clock::now() < deadline) {
         g_main_context_iteration(context, TRUE);
         satisfied = done();
     }
-    g_source_destroy(wake);
-    g_source_unref(wake);
+    g_source_destroy(wake.get());
     return satisfied;
 }
 

@@ -1,7 +1,8 @@
 #include "platform/foundation/runloop/TimerClock.h"
 
+#include "platform/foundation/GLibHandles.h"
+
 #include <algorithm>
-#include <glib.h>
 
 namespace foundation {
 
@@ -16,9 +17,10 @@ public:
             bool repeats;
         };
         auto* boxed = new Boxed{std::move(fire), repeats};
-        GSource* source = g_timeout_source_new(static_cast<guint>(std::max<long long>(interval.count(), 0)));
+        const GLibSourceHandle source{
+            g_timeout_source_new(static_cast<guint>(std::max<long long>(interval.count(), 0)))};
         g_source_set_callback(
-            source,
+            source.get(),
             [](gpointer data) -> gboolean {
                 auto* entry = static_cast<Boxed*>(data);
                 const bool again = entry->repeats;
@@ -28,9 +30,7 @@ public:
                 return again ? G_SOURCE_CONTINUE : G_SOURCE_REMOVE;
             },
             boxed, [](gpointer data) { delete static_cast<Boxed*>(data); });
-        const guint id = g_source_attach(source, g_main_context_default());
-        g_source_unref(source);
-        return id;
+        return g_source_attach(source.get(), g_main_context_default());
     }
 
     void cancel(Token token) override {

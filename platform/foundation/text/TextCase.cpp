@@ -1,18 +1,11 @@
 #include "platform/foundation/text/TextCase.h"
 
+#include "platform/foundation/GLibHandles.h"
 #include "platform/foundation/text/Utf8.h"
-
-#include <glib.h>
-#include <memory>
 
 namespace foundation {
 
 namespace {
-
-struct GFree {
-    void operator()(gchar* text) const { g_free(text); }
-};
-using GlibText = std::unique_ptr<gchar, GFree>;
 
 // Spaces (any space separator), tabs and line terminators.
 bool separatesWords(gunichar character) {
@@ -37,7 +30,7 @@ void appendLowercased(std::string& result, std::string_view text) {
     while (!text.empty()) {
         const auto piece = text.substr(0, text.find('\0'));
         if (!piece.empty())
-            result += GlibText(g_utf8_strdown(piece.data(), static_cast<gssize>(piece.size()))).get();
+            result += GLibText(g_utf8_strdown(piece.data(), static_cast<gssize>(piece.size()))).get();
         text.remove_prefix(piece.size());
         if (!text.empty()) {
             result += '\0';
@@ -58,7 +51,7 @@ void appendTitlecased(std::string& result, gunichar character) {
         return;
     }
     const auto length = static_cast<gssize>(g_unichar_to_utf8(character, encoded));
-    const GlibText upper(g_utf8_strup(encoded, length));
+    const GLibText upper(g_utf8_strup(encoded, length));
     const char* rest = g_utf8_next_char(upper.get());
     result.append(upper.get(), static_cast<std::size_t>(rest - upper.get()));
     appendLowercased(result, rest);

@@ -21,7 +21,7 @@ CairoCanvas::CairoCanvas(CairoContextHandle context)
     : m_context(std::move(context)) {}
 
 CairoCanvas::CairoCanvas(cairo_t* context)
-    : m_context(cairo_reference(context)) {}
+    : m_context(CairoContextHandle::retain(context)) {}
 
 CairoCanvas::CairoCanvas(PixelBuffer pixels)
     : m_pixels(std::move(pixels)) {

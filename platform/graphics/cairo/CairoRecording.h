@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/graphics/backend/Canvas.h"
-#include "platform/graphics/cairo/Handle.h"
+#include "platform/graphics/cairo/CairoHandles.h"
 
 namespace graphics::cairo {
 

@@ -48,12 +48,12 @@ PangoFontDescriptionHandle describe(const Font& font) {
 
 std::set<std::string, std::less<>> installedFamilies() {
     std::set<std::string, std::less<>> names;
-    PangoFontFamily** list = nullptr;
+    PangoFontFamily** families = nullptr;
     int count = 0;
-    pango_font_map_list_families(pango_cairo_font_map_get_default(), &list, &count);
-    for (PangoFontFamily* family : std::span(list, static_cast<std::size_t>(count)))
+    pango_font_map_list_families(pango_cairo_font_map_get_default(), &families, &count);
+    const foundation::Handle<PangoFontFamily*, g_free> list{families};
+    for (PangoFontFamily* family : std::span(list.get(), static_cast<std::size_t>(count)))
         names.emplace(pango_font_family_get_name(family));
-    g_free(list);
     return names;
 }
 

@@ -2,7 +2,7 @@
 
 #include "platform/graphics/Font.h"
 #include "platform/graphics/backend/DrawingBackend.h"
-#include "platform/graphics/cairo/Handle.h"
+#include "platform/graphics/cairo/CairoHandles.h"
 
 #include <set>
 #include <string>

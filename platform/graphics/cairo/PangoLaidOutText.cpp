@@ -241,16 +241,15 @@ int PangoLaidOutText::shownLines(const TextContainer& container) const {
         lines = std::min(lines, container.maximumNumberOfLines);
     if (isLimit(container.size.height)) {
         // Lines that do not fit in the height are not laid out (the first always is).
-        PangoLayoutIter* iter = pango_layout_get_iter(layout);
+        PangoLayoutIterHandle iter{pango_layout_get_iter(layout)};
         int fitting = 0;
         do {
             int top, bottom;
-            pango_layout_iter_get_line_yrange(iter, &top, &bottom);
+            pango_layout_iter_get_line_yrange(iter.get(), &top, &bottom);
             if (fitting > 0 && fromPango(bottom) > container.size.height + 1e-6)
                 break;
             ++fitting;
-        } while (pango_layout_iter_next_line(iter));
-        pango_layout_iter_free(iter);
+        } while (pango_layout_iter_next_line(iter.get()));
         lines = std::min(lines, fitting);
     }
     return lines;
@@ -263,22 +262,21 @@ int PangoLaidOutText::lineCount() const {
 Rect PangoLaidOutText::usedRect() const {
     if (m_utf8.bytes.empty())
         return {m_padding, 0, 0, 0};
-    PangoLayoutIter* iter = pango_layout_get_iter(m_layout.get());
+    PangoLayoutIterHandle iter{pango_layout_get_iter(m_layout.get())};
     int left = std::numeric_limits<int>::max(), right = std::numeric_limits<int>::min(), top = 0, bottom = 0;
     for (int line = 0; line < m_visibleLines; ++line) {
         PangoRectangle logical;
-        pango_layout_iter_get_line_extents(iter, nullptr, &logical);
+        pango_layout_iter_get_line_extents(iter.get(), nullptr, &logical);
         int lineTop, lineBottom;
-        pango_layout_iter_get_line_yrange(iter, &lineTop, &lineBottom);
+        pango_layout_iter_get_line_yrange(iter.get(), &lineTop, &lineBottom);
         left = std::min(left, logical.x);
         right = std::max(right, logical.x + logical.width);
         if (line == 0)
             top = lineTop;
         bottom = lineBottom;
-        if (!pango_layout_iter_next_line(iter))
+        if (!pango_layout_iter_next_line(iter.get()))
             break;
     }
-    pango_layout_iter_free(iter);
     return {m_padding + fromPango(left), fromPango(top), fromPango(right - left), fromPango(bottom - top)};
 }
 
@@ -290,15 +288,14 @@ CharacterHit PangoLaidOutText::characterIndex(Point point) const {
     if (m_utf8.bytes.empty())
         return {};
     // Points below the last laid-out line hit that line.
-    PangoLayoutIter* iter = pango_layout_get_iter(m_layout.get());
+    PangoLayoutIterHandle iter{pango_layout_get_iter(m_layout.get())};
     int lastBottom = 0;
     for (int line = 0; line < m_visibleLines; ++line) {
         int top;
-        pango_layout_iter_get_line_yrange(iter, &top, &lastBottom);
-        if (!pango_layout_iter_next_line(iter))
+        pango_layout_iter_get_line_yrange(iter.get(), &top, &lastBottom);
+        if (!pango_layout_iter_next_line(iter.get()))
             break;
     }
-    pango_layout_iter_free(iter);
     double y = std::min(point.y, fromPango(lastBottom) - 1.0 / PANGO_SCALE);
 
     int byteIndex = 0, trailing = 0;

@@ -3,7 +3,7 @@
 #include "platform/graphics/TextLayout.h"
 #include "platform/graphics/Utf16Text.h"
 #include "platform/graphics/backend/LaidOutText.h"
-#include "platform/graphics/cairo/Handle.h"
+#include "platform/graphics/cairo/CairoHandles.h"
 
 namespace graphics::cairo {
 

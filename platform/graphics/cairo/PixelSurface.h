@@ -2,7 +2,7 @@
 
 #include "platform/graphics/AlphaMask.h"
 #include "platform/graphics/PixelBuffer.h"
-#include "platform/graphics/cairo/Handle.h"
+#include "platform/graphics/cairo/CairoHandles.h"
 
 #include <memory>
 

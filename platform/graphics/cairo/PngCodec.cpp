@@ -1,7 +1,7 @@
 #include "platform/graphics/cairo/PngCodec.h"
 
 #include "platform/graphics/ImageDecodingLimits.h"
-#include "platform/graphics/cairo/Handle.h"
+#include "platform/graphics/cairo/CairoHandles.h"
 #include "platform/graphics/cairo/PixelSurface.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/graphics/cairo/Handle.h"
+#include "platform/graphics/cairo/CairoHandles.h"
 
 namespace graphics {
 

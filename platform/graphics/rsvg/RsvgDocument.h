@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/graphics/cairo/Handle.h"
+#include "platform/graphics/cairo/CairoHandles.h"
 #include "platform/graphics/rsvg/EngineInterface.h"
 
 #include <librsvg/rsvg.h>
 
 namespace graphics::cairo {
 
-using RsvgHandleHolder = Handle<RsvgHandle, detail::unrefObject<RsvgHandle>>;
+using RsvgHandleHolder = foundation::GObjectHandle<RsvgHandle>;
 
 // An SVG document parsed by librsvg.
 class RsvgDocument final : public SvgDocument {

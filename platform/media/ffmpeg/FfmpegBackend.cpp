@@ -2,12 +2,12 @@
 // of the project that includes FFmpeg's headers; loaded on first use.
 
 #include "platform/media/ffmpeg/EngineInterface.h"
+#include "platform/media/ffmpeg/FfmpegHandles.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -21,24 +21,9 @@ extern "C" {
 
 namespace {
 
-struct InputCloser {
-    void operator()(AVFormatContext* context) const { avformat_close_input(&context); }
-};
-using Input = std::unique_ptr<AVFormatContext, InputCloser>;
-
-struct OutputCloser {
-    void operator()(AVFormatContext* context) const {
-        if (context->pb)
-            avio_closep(&context->pb);
-        avformat_free_context(context);
-    }
-};
-using Output = std::unique_ptr<AVFormatContext, OutputCloser>;
-
-struct PacketFreer {
-    void operator()(AVPacket* packet) const { av_packet_free(&packet); }
-};
-using Packet = std::unique_ptr<AVPacket, PacketFreer>;
+using Input = media::ffmpeg::InputHandle;
+using Output = media::ffmpeg::OutputHandle;
+using Packet = media::ffmpeg::PacketHandle;
 
 std::string describe(int error) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};

@@ -5,7 +5,7 @@
 
 namespace net::curl {
 
-void HeaderListDeleter::operator()(curl_slist* list) const {
+void wipeAndFreeHeaderList(curl_slist* list) {
     for (curl_slist* node = list; node; node = node->next)
         explicit_bzero(node->data, std::strlen(node->data));
     curl_slist_free_all(list);

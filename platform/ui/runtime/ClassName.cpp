@@ -1,8 +1,9 @@
 #include "platform/ui/runtime/ClassName.h"
 
+#include "platform/foundation/Handle.h"
+
 #include <cstdlib>
 #include <cxxabi.h>
-#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -40,8 +41,8 @@ bool isTemplate(std::string_view scope) {
 
 std::string simpleClassName(const std::type_info& type) {
     int status = 0;
-    std::unique_ptr<char, decltype(&std::free)> demangled(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
+    const foundation::Handle<char, std::free> demangled{
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status)};
     const std::string name = status == 0 && demangled ? demangled.get() : type.name();
     const std::vector<std::string_view> parts = scopes(name);
     // A namespace is never a template: the scopes from the first template on

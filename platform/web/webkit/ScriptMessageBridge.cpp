@@ -1,7 +1,6 @@
 #include "platform/web/webkit/ScriptMessageBridge.h"
 
 #include <cmath>
-#include <glib.h>
 #include <nlohmann/json.hpp>
 
 namespace web::engine::ScriptMessageBridge {
@@ -13,10 +12,8 @@ namespace {
 constexpr const char* eventName = "platform-web-script-message";
 
 std::string text(JSCValue* value) {
-    char* characters = jsc_value_to_string(value);
-    std::string result = characters ? characters : "";
-    g_free(characters);
-    return result;
+    const foundation::GLibText characters{jsc_value_to_string(value)};
+    return characters ? characters.get() : "";
 }
 
 } // namespace
@@ -63,22 +60,21 @@ std::string isolatedScript(std::size_t maximumLength) {
 std::optional<Post> readPost(JSCValue* value) {
     if (!value || !jsc_value_is_array(value))
         return std::nullopt;
+    ValueHandle held[5];
     JSCValue* fields[5];
-    for (guint index = 0; index < 5; ++index)
-        fields[index] = jsc_value_object_get_property_at_index(value, index);
-    std::optional<Post> post;
-    if (jsc_value_is_string(fields[0]) && jsc_value_is_boolean(fields[1]) && jsc_value_is_string(fields[2]) &&
-        jsc_value_is_number(fields[3]) && jsc_value_is_string(fields[4])) {
-        const double length = jsc_value_to_double(fields[3]);
-        if (std::isfinite(length) && length >= 0) {
-            post = Post{text(fields[0]),
-                        FrameInfo{static_cast<bool>(jsc_value_to_boolean(fields[1])), text(fields[2])},
-                        static_cast<std::size_t>(length), ValueHandle(JSC_VALUE(g_object_ref(fields[4])))};
-        }
+    for (guint index = 0; index < 5; ++index) {
+        held[index].reset(jsc_value_object_get_property_at_index(value, index));
+        fields[index] = held[index].get();
     }
-    for (JSCValue* field : fields)
-        g_object_unref(field);
-    return post;
+    if (!jsc_value_is_string(fields[0]) || !jsc_value_is_boolean(fields[1]) ||
+        !jsc_value_is_string(fields[2]) || !jsc_value_is_number(fields[3]) || !jsc_value_is_string(fields[4]))
+        return std::nullopt;
+    const double length = jsc_value_to_double(fields[3]);
+    if (!std::isfinite(length) || length < 0)
+        return std::nullopt;
+    return Post{text(fields[0]),
+                FrameInfo{static_cast<bool>(jsc_value_to_boolean(fields[1])), text(fields[2])},
+                static_cast<std::size_t>(length), std::move(held[4])};
 }
 
 } // namespace web::engine::ScriptMessageBridge

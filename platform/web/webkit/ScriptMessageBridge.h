@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/foundation/GLibHandles.h"
 #include "platform/web/FrameInfo.h"
 
 #include <cstddef>
 #include <jsc/jsc.h>
-#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -32,10 +32,7 @@ std::string pageScript(const std::set<std::string>& names);
 // process: only its length crosses, for the refusal.
 std::string isolatedScript(std::size_t maximumLength);
 
-struct ValueRelease {
-    void operator()(JSCValue* value) const { g_object_unref(value); }
-};
-using ValueHandle = std::unique_ptr<JSCValue, ValueRelease>;
+using ValueHandle = foundation::GObjectHandle<JSCValue>;
 
 // One post as the isolated world forwarded it.
 struct Post {

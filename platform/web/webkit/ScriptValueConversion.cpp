@@ -1,6 +1,7 @@
 #include "platform/web/webkit/ScriptValueConversion.h"
 
-#include <glib.h>
+#include "platform/foundation/GLibHandles.h"
+
 #include <string>
 
 namespace web::engine {
@@ -8,12 +9,11 @@ namespace web::engine {
 namespace {
 
 std::optional<ScriptValue> fromJSON(JSCValue* value) {
-    char* json = jsc_value_to_json(value, 0);
+    const foundation::GLibText json{jsc_value_to_json(value, 0)};
     if (!json)
         return std::nullopt;
     // Parse without exceptions: a malformed text gives a discarded value.
-    ScriptValue parsed = ScriptValue::parse(json, nullptr, false);
-    g_free(json);
+    ScriptValue parsed = ScriptValue::parse(json.get(), nullptr, false);
     if (parsed.is_discarded())
         return std::nullopt;
     return parsed;
@@ -31,10 +31,8 @@ std::optional<ScriptValue> toScriptValue(JSCValue* value) {
     if (jsc_value_is_number(value))
         return ScriptValue(jsc_value_to_double(value));
     if (jsc_value_is_string(value)) {
-        char* text = jsc_value_to_string(value);
-        ScriptValue result(std::string(text ? text : ""));
-        g_free(text);
-        return result;
+        const foundation::GLibText text{jsc_value_to_string(value)};
+        return ScriptValue(std::string(text ? text.get() : ""));
     }
     if (jsc_value_is_function(value))
         return std::nullopt;

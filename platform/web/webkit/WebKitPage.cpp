@@ -1,5 +1,6 @@
 #include "platform/web/webkit/WebKitPage.h"
 
+#include "platform/graphics/cairo/CairoHandles.h"
 #include "platform/web/webkit/ScriptMessageBridge.h"
 #include "platform/web/webkit/ScriptValueConversion.h"
 
@@ -19,11 +20,12 @@ bool wasCancelled(const GError* error) {
     return error && g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED);
 }
 
-std::string describe(GError* error, const char* fallback) {
-    std::string text = error && error->message ? error->message : fallback;
-    g_clear_error(&error);
-    return text;
+std::string describe(const GError* error, const char* fallback) {
+    return error && error->message ? error->message : fallback;
 }
+
+using DialogHandle =
+    foundation::Handle<WebKitScriptDialog, webkit_script_dialog_unref, webkit_script_dialog_ref>;
 
 constexpr const char* pageKey = "platform-web-page";
 
@@ -32,10 +34,11 @@ std::string uriOf(WebKitURIRequest* request) {
     return uri ? uri : "";
 }
 
-WebKitUserScript* newUserScript(const std::string& source, WebKitUserContentInjectedFrames frames,
-                                WebKitUserScriptInjectionTime time, const char* world = nullptr) {
-    return world ? webkit_user_script_new_for_world(source.c_str(), frames, time, world, nullptr, nullptr)
-                 : webkit_user_script_new(source.c_str(), frames, time, nullptr, nullptr);
+UserScriptHandle newUserScript(const std::string& source, WebKitUserContentInjectedFrames frames,
+                               WebKitUserScriptInjectionTime time, const char* world = nullptr) {
+    return UserScriptHandle{
+        world ? webkit_user_script_new_for_world(source.c_str(), frames, time, world, nullptr, nullptr)
+              : webkit_user_script_new(source.c_str(), frames, time, nullptr, nullptr)};
 }
 
 // A dialog the page waits on, answered at most once. An answer given while
@@ -47,19 +50,15 @@ public:
     explicit PendingDialog(WebKitScriptDialog* dialog)
         : m_dialog(dialog) {}
     ~PendingDialog() {
-        if (!m_waiting)
-            return;
-        if (!m_answered)
+        if (m_waiting && !m_answered)
             webkit_script_dialog_close(m_dialog);
-        webkit_script_dialog_unref(m_dialog);
     }
 
     // Called when the signal returns without an answer.
     void wait() {
         if (m_answered)
             return;
-        m_waiting = true;
-        webkit_script_dialog_ref(m_dialog);
+        m_waiting = DialogHandle::retain(m_dialog);
     }
 
     void answer(const ScriptDialogAnswer& answer) {
@@ -88,19 +87,20 @@ public:
 private:
     WebKitScriptDialog* m_dialog;
     bool m_answered = false;
-    bool m_waiting = false;
+    // The dialog kept open while the answer is awaited.
+    DialogHandle m_waiting;
 };
 
 } // namespace
 
 WebKitPage::WebKitPage(PageClient& client)
     : m_client(client) {
-    m_contentManager = webkit_user_content_manager_new();
+    m_contentManager.reset(webkit_user_content_manager_new());
     m_view = WEBKIT_WEB_VIEW(
-        g_object_new(WEBKIT_TYPE_WEB_VIEW, "user-content-manager", m_contentManager, nullptr));
+        g_object_new(WEBKIT_TYPE_WEB_VIEW, "user-content-manager", m_contentManager.get(), nullptr));
     m_window = gtk_offscreen_window_new();
     gtk_container_add(GTK_CONTAINER(m_window), GTK_WIDGET(m_view));
-    m_cancellable = g_cancellable_new();
+    m_cancellable.reset(g_cancellable_new());
     g_object_set_data(G_OBJECT(m_view), pageKey, this);
     g_signal_connect(m_view, "load-changed", G_CALLBACK(loadChanged), this);
     g_signal_connect(m_view, "load-failed", G_CALLBACK(loadFailed), this);
@@ -108,9 +108,9 @@ WebKitPage::WebKitPage(PageClient& client)
     g_signal_connect(m_view, "script-dialog", G_CALLBACK(scriptDialog), this);
 
     const std::string signal = std::string("script-message-received::") + ScriptMessageBridge::handlerName;
-    g_signal_connect(m_contentManager, signal.c_str(), G_CALLBACK(scriptMessageReceived), this);
+    g_signal_connect(m_contentManager.get(), signal.c_str(), G_CALLBACK(scriptMessageReceived), this);
     webkit_user_content_manager_register_script_message_handler_in_world(
-        m_contentManager, ScriptMessageBridge::handlerName, ScriptMessageBridge::worldName);
+        m_contentManager.get(), ScriptMessageBridge::handlerName, ScriptMessageBridge::worldName);
     replaceStampScript();
     setSize(1, 1);
     gtk_widget_show_all(m_window);
@@ -118,34 +118,30 @@ WebKitPage::WebKitPage(PageClient& client)
 
 WebKitPage::~WebKitPage() {
     cancelTimeOut();
-    g_cancellable_cancel(m_cancellable);
+    g_cancellable_cancel(m_cancellable.get());
     g_signal_handlers_disconnect_by_data(m_view, this);
-    g_signal_handlers_disconnect_by_data(m_contentManager, this);
+    g_signal_handlers_disconnect_by_data(m_contentManager.get(), this);
     g_object_set_data(G_OBJECT(m_view), pageKey, nullptr);
     webkit_user_content_manager_unregister_script_message_handler_in_world(
-        m_contentManager, ScriptMessageBridge::handlerName, ScriptMessageBridge::worldName);
-    for (WebKitUserScript* script : {m_pageScript, m_stampScript})
-        if (script)
-            webkit_user_script_unref(script);
+        m_contentManager.get(), ScriptMessageBridge::handlerName, ScriptMessageBridge::worldName);
+    m_pageScript.reset();
+    m_stampScript.reset();
     // Left alone, WebKit keeps a closed view's web content process around for
     // a while in case it is wanted again; this page is gone for good, and so is its process.
     webkit_web_view_terminate_web_process(m_view);
     gtk_widget_destroy(m_window);
-    g_object_unref(m_contentManager);
-    g_object_unref(m_cancellable);
 }
 
 void WebKitPage::addUserScript(const UserScript& script) {
-    WebKitUserScript* userScript =
+    const UserScriptHandle userScript{
         webkit_user_script_new(script.source.c_str(),
                                script.forMainFrameOnly ? WEBKIT_USER_CONTENT_INJECT_TOP_FRAME
                                                        : WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
                                script.injectionTime == UserScript::InjectionTime::atDocumentStart
                                    ? WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START
                                    : WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_END,
-                               nullptr, nullptr);
-    webkit_user_content_manager_add_script(m_contentManager, userScript);
-    webkit_user_script_unref(userScript);
+                               nullptr, nullptr)};
+    webkit_user_content_manager_add_script(m_contentManager.get(), userScript.get());
 }
 
 WebKitPage* WebKitPage::of(WebKitWebView* view) {
@@ -154,10 +150,10 @@ WebKitPage* WebKitPage::of(WebKitWebView* view) {
 
 // The bridge's own scripts stay: only the app's go.
 void WebKitPage::removeAllUserScripts() {
-    webkit_user_content_manager_remove_all_scripts(m_contentManager);
+    webkit_user_content_manager_remove_all_scripts(m_contentManager.get());
     replaceStampScript();
     if (m_pageScript)
-        webkit_user_content_manager_add_script(m_contentManager, m_pageScript);
+        webkit_user_content_manager_add_script(m_contentManager.get(), m_pageScript.get());
 }
 
 bool WebKitPage::registerScriptMessageHandler(const std::string& name) {
@@ -175,16 +171,15 @@ void WebKitPage::unregisterScriptMessageHandler(const std::string& name) {
 // Takes effect from the next document on, as the engine's own handlers do.
 void WebKitPage::replacePageScript() {
     if (m_pageScript) {
-        webkit_user_content_manager_remove_script(m_contentManager, m_pageScript);
-        webkit_user_script_unref(m_pageScript);
-        m_pageScript = nullptr;
+        webkit_user_content_manager_remove_script(m_contentManager.get(), m_pageScript.get());
+        m_pageScript.reset();
     }
     if (m_handlerNames.empty())
         return;
     m_pageScript =
         newUserScript(ScriptMessageBridge::pageScript(m_handlerNames), WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
                       WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START);
-    webkit_user_content_manager_add_script(m_contentManager, m_pageScript);
+    webkit_user_content_manager_add_script(m_contentManager.get(), m_pageScript.get());
 }
 
 void WebKitPage::setMaximumScriptMessageBodySize(std::size_t bytes) {
@@ -193,14 +188,12 @@ void WebKitPage::setMaximumScriptMessageBodySize(std::size_t bytes) {
 }
 
 void WebKitPage::replaceStampScript() {
-    if (m_stampScript) {
-        webkit_user_content_manager_remove_script(m_contentManager, m_stampScript);
-        webkit_user_script_unref(m_stampScript);
-    }
+    if (m_stampScript)
+        webkit_user_content_manager_remove_script(m_contentManager.get(), m_stampScript.get());
     m_stampScript = newUserScript(
         ScriptMessageBridge::isolatedScript(m_maximumBodySize), WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
         WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, ScriptMessageBridge::worldName);
-    webkit_user_content_manager_add_script(m_contentManager, m_stampScript);
+    webkit_user_content_manager_add_script(m_contentManager.get(), m_stampScript.get());
 }
 
 void WebKitPage::scriptMessageReceived(WebKitUserContentManager*, WebKitJavascriptResult* result,
@@ -219,13 +212,12 @@ void WebKitPage::scriptMessageReceived(WebKitUserContentManager*, WebKitJavascri
         page->m_client.pageDidRefuseScriptMessage(post->name, post->frame);
         return;
     }
-    char* json = jsc_value_to_string(post->body.get());
-    const std::string_view text = json ? std::string_view(json) : std::string_view();
+    const foundation::GLibText json{jsc_value_to_string(post->body.get())};
+    const std::string_view text = json ? std::string_view(json.get()) : std::string_view();
     if (text.size() > page->m_maximumBodySize)
         page->m_client.pageDidRefuseScriptMessage(post->name, post->frame);
     else
         page->m_client.pageDidReceiveScriptMessage(post->name, post->frame, text);
-    g_free(json);
 }
 
 gboolean WebKitPage::decidePolicy(WebKitWebView*, WebKitPolicyDecision* decision,
@@ -266,13 +258,12 @@ void WebKitPage::decideDownloadDestination(WebKitDownload* download, const char*
         webkit_download_cancel(download);
         return;
     }
-    char* uri = g_filename_to_uri(destination->c_str(), nullptr, nullptr);
+    const foundation::GLibText uri{g_filename_to_uri(destination->c_str(), nullptr, nullptr)};
     if (!uri) {
         webkit_download_cancel(download);
         return;
     }
-    webkit_download_set_destination(download, uri);
-    g_free(uri);
+    webkit_download_set_destination(download, uri.get());
 }
 
 gboolean WebKitPage::scriptDialog(WebKitWebView*, WebKitScriptDialog* dialog, gpointer data) {
@@ -300,14 +291,13 @@ gboolean WebKitPage::scriptDialog(WebKitWebView*, WebKitScriptDialog* dialog, gp
 void WebKitPage::load(const std::string& url, double timeoutSeconds, bool ignoreLocalCache) {
     cancelTimeOut();
     m_timedOut = false;
-    WebKitURIRequest* request = webkit_uri_request_new(url.c_str());
+    const foundation::GObjectHandle<WebKitURIRequest> request{webkit_uri_request_new(url.c_str())};
     if (ignoreLocalCache) {
-        SoupMessageHeaders* headers = webkit_uri_request_get_http_headers(request);
+        SoupMessageHeaders* headers = webkit_uri_request_get_http_headers(request.get());
         if (headers)
             soup_message_headers_replace(headers, "Cache-Control", "no-cache");
     }
-    webkit_web_view_load_request(m_view, request);
-    g_object_unref(request);
+    webkit_web_view_load_request(m_view, request.get());
     // WebKit has no per-request time-out: a load still running when it ends is stopped.
     if (timeoutSeconds > 0 && std::isfinite(timeoutSeconds)) {
         const auto milliseconds = static_cast<guint>(std::min(timeoutSeconds * 1000.0, 2.0e9));
@@ -379,23 +369,20 @@ gboolean WebKitPage::loadFailed(WebKitWebView*, WebKitLoadEvent, gchar*, GError*
 void WebKitPage::evaluateJavaScript(const std::string& script, std::function<void(ScriptResult)> completion) {
     auto* call = new PendingCall<ScriptResult>{std::move(completion)};
     webkit_web_view_evaluate_javascript(
-        m_view, script.c_str(), static_cast<gssize>(script.size()), nullptr, nullptr, m_cancellable,
+        m_view, script.c_str(), static_cast<gssize>(script.size()), nullptr, nullptr, m_cancellable.get(),
         [](GObject* source, GAsyncResult* result, gpointer data) {
             std::unique_ptr<PendingCall<ScriptResult>> call(static_cast<PendingCall<ScriptResult>*>(data));
-            GError* error = nullptr;
-            JSCValue* value =
-                webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, &error);
-            if (wasCancelled(error)) {
-                g_error_free(error);
+            GError* rawError = nullptr;
+            const foundation::GObjectHandle<JSCValue> value{
+                webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, &rawError)};
+            const foundation::GLibErrorHandle error{rawError};
+            if (wasCancelled(error.get()))
                 return;
-            }
             if (!value) {
-                call->completion(std::unexpected(describe(error, "the script failed")));
+                call->completion(std::unexpected(describe(error.get(), "the script failed")));
                 return;
             }
-            auto converted = toScriptValue(value);
-            g_object_unref(value);
-            call->completion(std::move(converted));
+            call->completion(toScriptValue(value.get()));
         },
         call);
 }
@@ -436,24 +423,21 @@ Page::SnapshotResult toSnapshot(cairo_surface_t* surface) {
 void WebKitPage::takeSnapshot(std::function<void(SnapshotResult)> completion) {
     auto* call = new PendingCall<SnapshotResult>{std::move(completion)};
     webkit_web_view_get_snapshot(
-        m_view, WEBKIT_SNAPSHOT_REGION_VISIBLE, WEBKIT_SNAPSHOT_OPTIONS_NONE, m_cancellable,
+        m_view, WEBKIT_SNAPSHOT_REGION_VISIBLE, WEBKIT_SNAPSHOT_OPTIONS_NONE, m_cancellable.get(),
         [](GObject* source, GAsyncResult* result, gpointer data) {
             std::unique_ptr<PendingCall<SnapshotResult>> call(
                 static_cast<PendingCall<SnapshotResult>*>(data));
-            GError* error = nullptr;
-            cairo_surface_t* surface =
-                webkit_web_view_get_snapshot_finish(WEBKIT_WEB_VIEW(source), result, &error);
-            if (wasCancelled(error)) {
-                g_error_free(error);
+            GError* rawError = nullptr;
+            const graphics::CairoSurfaceHandle surface{
+                webkit_web_view_get_snapshot_finish(WEBKIT_WEB_VIEW(source), result, &rawError)};
+            const foundation::GLibErrorHandle error{rawError};
+            if (wasCancelled(error.get()))
                 return;
-            }
             if (!surface) {
-                call->completion(std::unexpected(describe(error, "no snapshot")));
+                call->completion(std::unexpected(describe(error.get(), "no snapshot")));
                 return;
             }
-            auto snapshot = toSnapshot(surface);
-            cairo_surface_destroy(surface);
-            call->completion(std::move(snapshot));
+            call->completion(toSnapshot(surface.get()));
         },
         call);
 }

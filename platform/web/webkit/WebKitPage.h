@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/foundation/GLibHandles.h"
 #include "platform/web/Engine.h"
 #include "platform/web/ScriptMessageLimits.h"
 
@@ -7,6 +8,9 @@
 #include <webkit2/webkit2.h>
 
 namespace web::engine {
+
+using UserScriptHandle =
+    foundation::Handle<WebKitUserScript, webkit_user_script_unref, webkit_user_script_ref>;
 
 // A WebKitWebView in an offscreen window, driven by the GLib main context the
 // run loop iterates. Script messages come through ScriptMessageBridge, which
@@ -61,13 +65,13 @@ private:
     void replaceStampScript();
 
     PageClient& m_client;
-    WebKitUserContentManager* m_contentManager = nullptr;
+    foundation::GObjectHandle<WebKitUserContentManager> m_contentManager;
     GtkWidget* m_window = nullptr;
     WebKitWebView* m_view = nullptr;
-    GCancellable* m_cancellable = nullptr;
+    foundation::GObjectHandle<GCancellable> m_cancellable;
     std::set<std::string> m_handlerNames;
-    WebKitUserScript* m_pageScript = nullptr;
-    WebKitUserScript* m_stampScript = nullptr;
+    UserScriptHandle m_pageScript;
+    UserScriptHandle m_stampScript;
     std::size_t m_maximumBodySize = ScriptMessageLimits{}.maximumBodySize;
     guint m_timeOutSource = 0;
     bool m_failed = false;

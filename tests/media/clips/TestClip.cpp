@@ -1,9 +1,10 @@
 #include "TestClip.h"
 
+#include "platform/media/ffmpeg/FfmpegHandles.h"
+
 #include <cmath>
 #include <fstream>
 #include <iterator>
-#include <memory>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -14,29 +15,9 @@ extern "C" {
 namespace testing_media {
 namespace {
 
-struct CodecFreer {
-    void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
-};
-struct FrameFreer {
-    void operator()(AVFrame* frame) const { av_frame_free(&frame); }
-};
-struct PacketFreer {
-    void operator()(AVPacket* packet) const { av_packet_free(&packet); }
-};
-struct OutputFreer {
-    void operator()(AVFormatContext* context) const {
-        if (context->pb)
-            avio_closep(&context->pb);
-        avformat_free_context(context);
-    }
-};
-struct InputCloser {
-    void operator()(AVFormatContext* context) const { avformat_close_input(&context); }
-};
-
-using Codec = std::unique_ptr<AVCodecContext, CodecFreer>;
-using Frame = std::unique_ptr<AVFrame, FrameFreer>;
-using Packet = std::unique_ptr<AVPacket, PacketFreer>;
+using Codec = media::ffmpeg::CodecContextHandle;
+using Frame = media::ffmpeg::FrameHandle;
+using Packet = media::ffmpeg::PacketHandle;
 
 std::unexpected<std::string> failure(const std::string& what, int error = 0) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
@@ -79,7 +60,7 @@ std::expected<void, std::string> writeTestClip(const std::filesystem::path& file
     if (int error = avformat_alloc_output_context2(&rawOutput, nullptr, shape.container, file.c_str());
         error < 0)
         return failure(std::string("no ") + shape.container + " muxer", error);
-    std::unique_ptr<AVFormatContext, OutputFreer> output(rawOutput);
+    media::ffmpeg::OutputHandle output(rawOutput);
     output->output_ts_offset = std::llround(shape.startSeconds * AV_TIME_BASE);
 
     const AVCodec* videoEncoder = avcodec_find_encoder(AV_CODEC_ID_MPEG4);
@@ -218,7 +199,7 @@ std::vector<VideoPacket> videoPackets(const std::filesystem::path& file) {
     AVFormatContext* raw = nullptr;
     if (avformat_open_input(&raw, file.c_str(), nullptr, nullptr) < 0)
         return {};
-    std::unique_ptr<AVFormatContext, InputCloser> input(raw);
+    media::ffmpeg::InputHandle input(raw);
     avformat_find_stream_info(input.get(), nullptr);
     const int stream = av_find_best_stream(input.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
     if (stream < 0)
@@ -243,7 +224,7 @@ StreamCount streamCount(const std::filesystem::path& file) {
     AVFormatContext* raw = nullptr;
     if (avformat_open_input(&raw, file.c_str(), nullptr, nullptr) < 0)
         return {};
-    std::unique_ptr<AVFormatContext, InputCloser> input(raw);
+    media::ffmpeg::InputHandle input(raw);
     avformat_find_stream_info(input.get(), nullptr);
     StreamCount count;
     for (unsigned index = 0; index < input->nb_streams; ++index) {

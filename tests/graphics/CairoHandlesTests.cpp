@@ -1,11 +1,11 @@
-#include "platform/graphics/cairo/Handle.h"
+#include "platform/graphics/cairo/CairoHandles.h"
 
 #include <gtest/gtest.h>
 #include <vector>
 
 using namespace graphics;
 
-TEST(Handle, OwnsOneReferenceAndMovesIt) {
+TEST(CairoHandles, OwnsOneReferenceAndMovesIt) {
     cairo_surface_t* raw = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 2, 2);
     cairo_surface_reference(raw); // the test's own, to watch the count
     {
@@ -30,7 +30,7 @@ TEST(Handle, OwnsOneReferenceAndMovesIt) {
     cairo_surface_destroy(released);
 }
 
-TEST(Handle, ObjectHoldersUnreferenceGObjects) {
+TEST(CairoHandles, ObjectHoldersUnreferenceGObjects) {
     PangoContextHandle context{pango_font_map_create_context(pango_cairo_font_map_get_default())};
     PangoLayoutHandle layout{pango_layout_new(context.get())};
     g_object_ref(layout.get());
