@@ -22,9 +22,9 @@ const void* foundationLibrary() {
     return reinterpret_cast<const void*>(&foundation::fatalError);
 }
 
-Engine<TestEngineInterface> testEngine(std::string implementation) {
-    return Engine<TestEngineInterface>(foundationLibrary(),
-                                       EngineName{"foundationtest", std::move(implementation)},
+// Engine names are views: `implementation` must outlive the engine (literals do).
+Engine<TestEngineInterface> testEngine(std::string_view implementation) {
+    return Engine<TestEngineInterface>(foundationLibrary(), EngineName{"foundationtest", implementation},
                                        testEngineInterfaceVersion);
 }
 

@@ -7,8 +7,9 @@ namespace foundation {
 namespace {
 
 // A name part that cannot leave the folder nor hide another file name.
-bool isPlainNamePart(const std::string& part) {
-    return !part.empty() && part.find('/') == std::string::npos && part.find("..") == std::string::npos;
+bool isPlainNamePart(std::string_view part) {
+    return !part.empty() && part.find('/') == std::string_view::npos &&
+           part.find("..") == std::string_view::npos;
 }
 
 } // namespace
@@ -18,7 +19,7 @@ std::string EngineName::fileName() const {
 }
 
 std::string EngineName::entrySymbol() const {
-    return front + "_engine_" + implementation;
+    return std::string(front) + "_engine_" + std::string(implementation);
 }
 
 void logEngineFailure(const ModuleError& error) {

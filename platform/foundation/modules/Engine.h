@@ -9,6 +9,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -36,10 +37,12 @@ struct EngineTableHeader {
 //   interface header  EngineInterface.h in that folder: the table (EngineTableHeader
 //                     first), its version constant and the engine's EngineName
 //
-// Both names must be plain: neither may hold a slash or "..".
+// Both names must be plain: neither may hold a slash or "..". Names are
+// constants (string literals), so a front may reach its engine during static
+// initialisation.
 struct PLATFORM_API EngineName {
-    std::string front;
-    std::string implementation;
+    std::string_view front;
+    std::string_view implementation;
 
     std::string fileName() const;
     std::string entrySymbol() const;

@@ -16,6 +16,6 @@ struct DrawingEngineInterface {
 };
 
 inline constexpr std::uint32_t drawingEngineVersion = 1;
-inline const foundation::EngineName drawingEngineName{"graphics", "cairo"};
+inline constexpr foundation::EngineName drawingEngineName{"graphics", "cairo"};
 
 } // namespace graphics::backend

@@ -43,6 +43,6 @@ struct SvgEngineInterface {
 };
 
 inline constexpr std::uint32_t svgEngineVersion = 1;
-inline const foundation::EngineName svgEngineName{"graphics", "rsvg"};
+inline constexpr foundation::EngineName svgEngineName{"graphics", "rsvg"};
 
 } // namespace graphics::cairo

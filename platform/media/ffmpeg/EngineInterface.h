@@ -61,6 +61,6 @@ const PlatformMediaBackend* media_engine_ffmpeg(void);
 namespace media {
 
 inline constexpr std::uint32_t mediaEngineVersion = 2;
-inline const foundation::EngineName mediaEngineName{"media", "ffmpeg"};
+inline constexpr foundation::EngineName mediaEngineName{"media", "ffmpeg"};
 
 } // namespace media

@@ -16,6 +16,6 @@ struct BrowserEngineInterface {
 };
 
 inline constexpr std::uint32_t browserEngineVersion = 1;
-inline const foundation::EngineName browserEngineName{"web", "webkit"};
+inline constexpr foundation::EngineName browserEngineName{"web", "webkit"};
 
 } // namespace web::engine

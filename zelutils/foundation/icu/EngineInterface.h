@@ -71,6 +71,6 @@ struct IcuOperations {
 };
 
 inline constexpr std::uint32_t icuEngineVersion = 2;
-inline const foundation::EngineName icuEngineName{"zelutils", "icu"};
+inline constexpr foundation::EngineName icuEngineName{"zelutils", "icu"};
 
 } // namespace zel::detail

@@ -28,6 +28,6 @@ const PlatformCalendarBackend* foundation_engine_icu(void);
 namespace foundation {
 
 inline constexpr std::uint32_t calendarEngineVersion = 2;
-inline const EngineName calendarEngineName{"foundation", "icu"};
+inline constexpr EngineName calendarEngineName{"foundation", "icu"};
 
 } // namespace foundation
