@@ -36,8 +36,12 @@ public:
            std::shared_ptr<const ServerTrustManager> serverTrustManager = nullptr);
     ~Session();
 
-    std::shared_ptr<DataRequest> request(const std::string& url, HttpMethod method = HttpMethod::get,
-                                         const std::optional<Parameters>& parameters = std::nullopt,
+    // Without parameters. Two overloads rather than a defaulted optional: a
+    // default `std::nullopt` would need the whole JSON type in every file that
+    // includes this header.
+    std::shared_ptr<DataRequest> request(const std::string& url, HttpMethod method = HttpMethod::get);
+    std::shared_ptr<DataRequest> request(const std::string& url, HttpMethod method,
+                                         const std::optional<Parameters>& parameters,
                                          ParameterEncoding encoding = ParameterEncoding::urlQuery,
                                          HttpHeaders headers = {});
 

@@ -1,5 +1,7 @@
 #include "TlsFixture.h"
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 using nettest::certificateOf;
