@@ -3,6 +3,7 @@
 #include "backend/HTTP.h"
 
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 

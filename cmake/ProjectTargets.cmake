@@ -1,4 +1,19 @@
-# Helpers that give every target of the project the same settings.
+# One function per kind of target, so that every target of the project gets
+# the same settings: warnings, the repository root on the include path, the
+# language level and the precompiled headers of its kind. A CMakeLists.txt
+# names sources, libraries and what is particular to its target, nothing more.
+#
+#   project_library          shared library, installed
+#   project_static_library   static (or OBJECT) library used inside the build
+#   project_module           engine: a module a front library opens on first use
+#   project_test_module      module that only tests open
+#   project_program          program
+#   project_test             GoogleTest program registered with CTest
+#   project_fuzzer           fuzzing harness
+#
+# The examples are not in this list: each is a project of its own, written as
+# a developer of a companion app writes one against the installed package, so
+# it builds when copied out of this tree.
 
 set(DEWDROP_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 
@@ -7,6 +22,35 @@ set(DEWDROP_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 # paths they are included by here.
 set(DEWDROP_INCLUDE_FOLDER zel)
 
+# Precompiled headers: the standard headers most of the tree includes, and for
+# tests GoogleTest on top. Each translation unit otherwise parses some 50,000
+# lines of them again. Kept to headers that do not depend on the target's own
+# definitions, so one list serves every target of a kind.
+option(DEWDROP_PRECOMPILED_HEADERS "Precompile the headers shared by each kind of target" OFF)
+set(DEWDROP_PCH_STANDARD
+  <algorithm> <chrono> <cmath> <cstdint> <expected> <filesystem> <functional> <map>
+  <memory> <mutex> <optional> <string> <string_view> <vector>)
+set(DEWDROP_PCH_TEST ${DEWDROP_PCH_STANDARD} <gmock/gmock.h> <gtest/gtest.h>)
+
+# Lists the .cpp files under the calling folder (recursively) into `out`.
+function(project_folder_sources out)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
+# The settings every compiled target shares. `scope` is the scope of the
+# include root: PUBLIC for a library other targets build on, PRIVATE else.
+function(project_compile_settings name scope pch)
+  target_compile_options(${name} PRIVATE ${DEWDROP_WARNINGS})
+  target_include_directories(${name} ${scope} $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>)
+  target_compile_features(${name} ${scope} cxx_std_23)
+  if(DEWDROP_PRECOMPILED_HEADERS AND NOT pch STREQUAL NONE)
+    target_precompile_headers(${name} PRIVATE ${DEWDROP_PCH_${pch}})
+    # ccache hashes the precompiled header's preprocessed form only with this.
+    target_compile_options(${name} PRIVATE -fpch-preprocess)
+  endif()
+endfunction()
+
 # project_library(<name> [MODULE_FOLDERS <folder> ...]) builds a shared library
 # from the .cpp files of the calling folder (recursively), with the repository
 # root on the include path, so headers are included as
@@ -14,7 +58,7 @@ set(DEWDROP_INCLUDE_FOLDER zel)
 # subfolder belong to the library's backend modules, not to the library.
 function(project_library name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "MODULE_FOLDERS")
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  project_folder_sources(sources)
   foreach(folder IN LISTS arg_MODULE_FOLDERS)
     # Compared as a prefix, not a pattern: the checkout's own path may hold
     # the folder's name or characters a pattern treats specially.
@@ -30,37 +74,94 @@ function(project_library name)
     set(sources ${kept})
   endforeach()
   add_library(${name} SHARED ${sources})
+  project_compile_settings(${name} PUBLIC STANDARD)
   target_include_directories(${name} PUBLIC
-    $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>
     $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/${DEWDROP_INCLUDE_FOLDER}>)
-  # The public headers need the language level they are written in.
-  target_compile_features(${name} PUBLIC cxx_std_23)
-  target_compile_options(${name} PRIVATE ${DEWDROP_WARNINGS})
   set_target_properties(${name} PROPERTIES
     VERSION ${PROJECT_VERSION}
     SOVERSION ${PROJECT_VERSION_MAJOR})
   set_property(GLOBAL APPEND PROPERTY DEWDROP_INSTALLED_LIBRARIES ${name})
 endfunction()
 
-# project_module(<front target> <front> <implementation> SOURCES ...) builds an
-# engine: a shared object that the front library opens at run time from its
-# own folder (in the build tree and installed), so that no program maps the
-# heavy library behind it before it is needed. The names follow the one scheme
-# of platform/foundation/modules/Engine.h: the target is
+# project_static_library(<name> [OBJECT] [INCLUDE_OWN_FOLDER] [SOURCES ...]
+#                        [LIBS ...]) builds a library linked into the project's
+# own programs and tests, never installed: static, or a set of objects with
+# OBJECT. Without SOURCES it takes the .cpp files of the calling folder
+# (recursively). LIBS are linked publicly. With INCLUDE_OWN_FOLDER the calling
+# folder is an include root too, for helpers included by their short path
+# ("testing/TemporaryDirectory.h").
+function(project_static_library name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "OBJECT;INCLUDE_OWN_FOLDER" "" "SOURCES;LIBS")
+  set(sources ${arg_SOURCES})
+  if(NOT sources)
+    project_folder_sources(sources)
+  endif()
+  if(arg_OBJECT)
+    add_library(${name} OBJECT ${sources})
+  else()
+    add_library(${name} STATIC ${sources})
+  endif()
+  project_compile_settings(${name} PUBLIC STANDARD)
+  if(arg_INCLUDE_OWN_FOLDER)
+    target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  target_link_libraries(${name} PUBLIC ${arg_LIBS})
+endfunction()
+
+# project_module(<front target> <front> <implementation> SOURCES ... [LIBS ...])
+# builds an engine: a shared object that the front library opens at run time
+# from its own folder (in the build tree and installed), so that no program
+# maps the heavy library behind it before it is needed. The names follow the
+# one scheme of platform/foundation/modules/Engine.h: the target is
 # <front target>_engine_<implementation>, the file
 # lib<front>_engine_<implementation>.so, its entry point
 # <front>_engine_<implementation>.
 function(project_module front_target front implementation)
-  cmake_parse_arguments(PARSE_ARGV 3 arg "" "" "SOURCES")
-  set(name ${front_target}_engine_${implementation})
+  cmake_parse_arguments(PARSE_ARGV 3 arg "" "" "SOURCES;LIBS")
+  project_shared_object(${front_target}_engine_${implementation} ${front}_engine_${implementation}
+    SOURCES ${arg_SOURCES} LIBS ${arg_LIBS})
+  install(TARGETS ${front_target}_engine_${implementation} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+endfunction()
+
+# project_test_module(<name> SOURCES ... [LIBS ...]) builds a shared object
+# that only tests open at run time (lib<name>.so in the library folder), never
+# installed.
+function(project_test_module name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBS")
+  project_shared_object(${name} ${name} SOURCES ${arg_SOURCES} LIBS ${arg_LIBS})
+endfunction()
+
+# What engines and test modules share: a MODULE library named lib<file>.so in
+# the library folder, compiled with the project's settings.
+function(project_shared_object name file)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "SOURCES;LIBS")
   add_library(${name} MODULE ${arg_SOURCES})
   set_target_properties(${name} PROPERTIES
     PREFIX "lib"
-    OUTPUT_NAME ${front}_engine_${implementation}
+    OUTPUT_NAME ${file}
     LIBRARY_OUTPUT_DIRECTORY ${CMAKE_LIBRARY_OUTPUT_DIRECTORY})
-  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
-  target_compile_options(${name} PRIVATE ${DEWDROP_WARNINGS})
-  install(TARGETS ${name} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+  # A module made of another target's objects compiles nothing of its own.
+  set(pch STANDARD)
+  list(FILTER arg_SOURCES EXCLUDE REGEX "^\\$<TARGET_OBJECTS:")
+  if(NOT arg_SOURCES)
+    set(pch NONE)
+  endif()
+  project_compile_settings(${name} PRIVATE ${pch})
+  target_link_libraries(${name} PRIVATE ${arg_LIBS})
+endfunction()
+
+# project_program(<name> [SOURCES ...] [LIBS ...]) builds a program into bin/
+# of the build tree. Without SOURCES it takes the .cpp files of the calling
+# folder (recursively).
+function(project_program name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBS")
+  set(sources ${arg_SOURCES})
+  if(NOT sources)
+    project_folder_sources(sources)
+  endif()
+  add_executable(${name} ${sources})
+  project_compile_settings(${name} PRIVATE STANDARD)
+  target_link_libraries(${name} PRIVATE ${arg_LIBS})
 endfunction()
 
 # project_test(<name> SOURCES ... LIBS ... [PROPERTIES ...] [ENVIRONMENT VAR=value ...])
@@ -72,8 +173,7 @@ endfunction()
 function(project_test name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBS;PROPERTIES;ENVIRONMENT")
   add_executable(${name} ${arg_SOURCES})
-  target_compile_options(${name} PRIVATE ${DEWDROP_WARNINGS})
-  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  project_compile_settings(${name} PRIVATE TEST)
   # gtest_main is an archive: a test program with its own main() keeps it.
   target_link_libraries(${name} PRIVATE ${arg_LIBS} GTest::gmock GTest::gtest GTest::gtest_main)
   if(arg_ENVIRONMENT)
@@ -85,4 +185,24 @@ function(project_test name)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     PROPERTIES ${arg_PROPERTIES})
+endfunction()
+
+# project_fuzzer(<name> SOURCES ... LIBS ... [DEFINITIONS ...]) builds the
+# harness fuzz_<name> around the shared entry point (the fuzz_main objects)
+# as part of `fuzz_harnesses`, and with the test suite replays its corpus
+# (corpus/<name> beside the calling CMakeLists.txt) as a test. A harness whose
+# libraries are not part of this build is left out.
+function(project_fuzzer name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBS;DEFINITIONS")
+  foreach(library IN LISTS arg_LIBS)
+    if(NOT TARGET ${library})
+      return()
+    endif()
+  endforeach()
+  project_program(fuzz_${name} SOURCES $<TARGET_OBJECTS:fuzz_main> ${arg_SOURCES} LIBS ${arg_LIBS})
+  target_compile_definitions(fuzz_${name} PRIVATE ${arg_DEFINITIONS})
+  add_dependencies(fuzz_harnesses fuzz_${name})
+  if(DEWDROP_BUILD_TESTS)
+    add_test(NAME fuzz.corpus.${name} COMMAND fuzz_${name} ${CMAKE_CURRENT_SOURCE_DIR}/corpus/${name})
+  endif()
 endfunction()

@@ -2,6 +2,7 @@
 
 #include "platform/net/Url.h"
 
+#include <nlohmann/json.hpp>
 #include <string_view>
 
 namespace net {

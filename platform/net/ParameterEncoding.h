@@ -5,12 +5,15 @@
 #include "platform/net/UrlRequest.h"
 
 #include <expected>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 
 namespace net {
 
-// Request parameters: a JSON object whose keys are the parameter names.
+// Request parameters: a JSON object whose keys are the parameter names. Only
+// named here, so that a file that merely passes requests around does not
+// compile the whole JSON library; code that builds parameters includes
+// <nlohmann/json.hpp> (or the foundation's Json.h).
 using Parameters = nlohmann::json;
 
 // How parameters go into a request.

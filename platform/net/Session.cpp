@@ -4,6 +4,8 @@
 #include "platform/net/Url.h"
 #include "platform/net/curl/TransferWorker.h"
 
+#include <nlohmann/json.hpp>
+
 namespace net {
 
 Session::Session(SessionConfiguration configuration,
@@ -17,6 +19,10 @@ Session::~Session() = default;
 std::shared_ptr<Session> Session::create(SessionConfiguration configuration,
                                          std::shared_ptr<const ServerTrustManager> serverTrustManager) {
     return std::shared_ptr<Session>(new Session(std::move(configuration), std::move(serverTrustManager)));
+}
+
+std::shared_ptr<DataRequest> Session::request(const std::string& url, HttpMethod method) {
+    return request(url, method, std::nullopt);
 }
 
 std::shared_ptr<DataRequest> Session::request(const std::string& url, HttpMethod method,

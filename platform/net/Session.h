@@ -40,9 +40,13 @@ public:
 
     // A request, not yet sent: it goes out when responseData() is called. An
     // invalid address, parameters or header field make a request that answers
-    // with that error.
-    std::shared_ptr<DataRequest> request(const std::string& url, HttpMethod method = HttpMethod::get,
-                                         const std::optional<Parameters>& parameters = std::nullopt,
+    // with that error. Two overloads rather than a defaulted optional: a
+    // default `std::nullopt` would need the whole JSON type in every file that
+    // includes this header.
+    std::shared_ptr<DataRequest> request(const std::string& url, HttpMethod method = HttpMethod::get);
+    // The same, with parameters encoded as `encoding` says and extra header fields.
+    std::shared_ptr<DataRequest> request(const std::string& url, HttpMethod method,
+                                         const std::optional<Parameters>& parameters,
                                          ParameterEncoding encoding = ParameterEncoding::urlQuery,
                                          HttpHeaders headers = {});
 

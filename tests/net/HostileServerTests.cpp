@@ -5,6 +5,7 @@
 #include "testing/TemporaryDirectory.h"
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 namespace {
 

@@ -1,6 +1,8 @@
 #include "TlsFixture.h"
 #include "testing/CaseNames.h"
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 using nettest::certificateOf;

@@ -2,6 +2,7 @@
 #include "testing/TemporaryDirectory.h"
 
 #include <cstdio>
+#include <nlohmann/json.hpp>
 
 namespace {
 
