@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/device/haptics/HapticClock.h"
 #include "platform/device/haptics/HapticError.h"
 #include "platform/device/haptics/HapticPatternPlayer.h"
 #include "platform/device/haptics/HapticPlayback.h"
 #include "platform/foundation/runloop/DispatchQueue.h"
+#include "platform/foundation/time/Clock.h"
 
 #include <expected>
 #include <functional>
@@ -30,8 +30,9 @@ public:
     struct Configuration {
         // Whether the device has haptics hardware; unset follows deviceSupportsHaptics().
         std::optional<bool> hasHardware;
-        // The engine's time; unset is the system clock.
-        std::shared_ptr<HapticClock> clock;
+        // Where the engine's time (the clock's monotonic reading in seconds) and
+        // its wake-ups come from; unset is the clock current at creation.
+        std::shared_ptr<foundation::Clock> clock;
     };
 
     enum class FinishedAction { stopEngine, leaveRunning };
@@ -57,7 +58,7 @@ public:
     // engine does what the answer says.
     void notifyWhenPlayersFinished(FinishedHandler handler);
 
-    double currentTime() const { return m_clock->now(); }
+    double currentTime() const;
     foundation::DispatchQueue& queue() { return *m_queue; }
     // Every playback since the engine was made, oldest first.
     std::vector<HapticPlayback> playbacks() const;
@@ -67,7 +68,7 @@ public:
 
 private:
     friend class HapticPatternPlayer;
-    HapticEngine(bool hasHardware, std::shared_ptr<HapticClock> clock);
+    HapticEngine(bool hasHardware, std::shared_ptr<foundation::Clock> clock);
 
     std::expected<void, HapticError> startPlayer(const HapticPatternPlayer& player, double atTime);
     void stopPlayer(const HapticPatternPlayer& player, double atTime);
@@ -76,7 +77,7 @@ private:
     void stopPlaybacks(double time);
 
     const bool m_hasHardware;
-    const std::shared_ptr<HapticClock> m_clock;
+    const std::shared_ptr<foundation::Clock> m_clock;
     std::shared_ptr<foundation::DispatchQueue> m_queue;
 
     mutable std::mutex m_mutex;

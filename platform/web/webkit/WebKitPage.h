@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/foundation/runloop/Timer.h"
 #include "platform/web/Engine.h"
 #include "platform/web/ScriptMessageLimits.h"
 
@@ -52,7 +53,7 @@ private:
     static gboolean decidePolicy(WebKitWebView*, WebKitPolicyDecision* decision,
                                  WebKitPolicyDecisionType type, gpointer self);
     static gboolean scriptDialog(WebKitWebView*, WebKitScriptDialog* dialog, gpointer self);
-    static gboolean loadTimedOut(gpointer self);
+    void loadTimedOut();
 
     void cancelTimeOut();
     // Offers the page's script exactly the registered names.
@@ -69,7 +70,7 @@ private:
     WebKitUserScript* m_pageScript = nullptr;
     WebKitUserScript* m_stampScript = nullptr;
     std::size_t m_maximumBodySize = ScriptMessageLimits{}.maximumBodySize;
-    guint m_timeOutSource = 0;
+    std::unique_ptr<foundation::Timer> m_timeOut;
     bool m_failed = false;
     bool m_timedOut = false;
 };

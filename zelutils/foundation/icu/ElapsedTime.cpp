@@ -10,7 +10,7 @@
 namespace zel {
 
 std::optional<std::string> getElapsedTime(foundation::Date date) {
-    return getElapsedTime(date, *foundation::Clock::system());
+    return getElapsedTime(date, *foundation::Clock::current());
 }
 
 std::optional<std::string> getElapsedTime(foundation::Date date, const foundation::Clock& clock) {
