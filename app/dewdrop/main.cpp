@@ -1,5 +1,5 @@
-#include "platform/foundation/CoreDumps.h"
-#include "platform/foundation/StandardDescriptors.h"
+#include "platform/foundation/process/CoreDumps.h"
+#include "platform/foundation/process/StandardDescriptors.h"
 #include "widget/bundle/LockScreenWidgetBundle.h"
 
 int main(int argc, char** argv) {
