@@ -1,4 +1,5 @@
 #include "platform/device/haptics/HapticEngine.h"
+#include "platform/foundation/time/ManualClock.h"
 
 #include <cmath>
 #include <future>
@@ -26,7 +27,8 @@ void drain(HapticEngine& engine) {
 
 class HapticEngineTest : public testing::Test {
 protected:
-    std::shared_ptr<device::ManualHapticClock> clock = device::ManualHapticClock::create(100);
+    std::shared_ptr<foundation::ManualClock> clock =
+        foundation::ManualClock::create({}, std::chrono::seconds(100));
     std::shared_ptr<HapticEngine> engine = HapticEngine::create({.hasHardware = true, .clock = clock});
 };
 
@@ -56,11 +58,11 @@ TEST_F(HapticEngineTest, FinishedPlayersHandlerRunsOnTheEngineQueueOnceAllHavePl
     ASSERT_TRUE(shortPlayer->start(device::hapticTimeImmediate));
     ASSERT_TRUE(longPlayer->start(100.5));
 
-    clock->advance(1.5);
+    clock->advance(std::chrono::milliseconds(1500));
     drain(*engine);
     EXPECT_TRUE(calledAt.empty()) << "the second player still plays";
 
-    clock->advance(1.0);
+    clock->advance(std::chrono::milliseconds(1000));
     drain(*engine);
     ASSERT_EQ(calledAt, std::vector<double>{102.5});
     EXPECT_NE(handlerThread, std::this_thread::get_id());
@@ -72,10 +74,10 @@ TEST_F(HapticEngineTest, StopEngineAnswerStopsTheEngine) {
     ASSERT_TRUE(engine->start());
     auto player = *engine->makePlayer(pattern(2));
     ASSERT_TRUE(player->start(device::hapticTimeImmediate));
-    clock->advance(1.9);
+    clock->advance(std::chrono::milliseconds(1900));
     drain(*engine);
     EXPECT_TRUE(engine->isRunning());
-    clock->advance(0.1);
+    clock->advance(std::chrono::milliseconds(100));
     drain(*engine);
     EXPECT_FALSE(engine->isRunning());
     EXPECT_FALSE(player->start(device::hapticTimeImmediate)) << "a stopped engine plays nothing";
@@ -85,7 +87,7 @@ TEST_F(HapticEngineTest, RecordKeepsWhatPlayedAndWhenItWasCutShort) {
     ASSERT_TRUE(engine->start());
     auto player = *engine->makePlayer(pattern(2));
     ASSERT_TRUE(player->start(device::hapticTimeImmediate));
-    clock->advance(0.5);
+    clock->advance(std::chrono::milliseconds(500));
     ASSERT_TRUE(player->stop(device::hapticTimeImmediate));
     ASSERT_TRUE(player->start(device::hapticTimeImmediate));
     engine->stop();

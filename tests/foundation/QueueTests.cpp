@@ -1,6 +1,7 @@
 #include "platform/foundation/runloop/DispatchQueue.h"
 #include "platform/foundation/runloop/RunLoop.h"
 #include "platform/foundation/runloop/Timer.h"
+#include "platform/foundation/time/ManualClock.h"
 
 #include <atomic>
 #include <gtest/gtest.h>
@@ -140,9 +141,9 @@ TEST(Timer, ActionMayDestroyItsOwnTimer) {
     EXPECT_EQ(timer, nullptr);
 }
 
-TEST(TimerClock, ManualClockFiresTimersAndDelayedWorkInDueOrderOnlyWhenAdvanced) {
-    auto clock = ManualTimerClock::create();
-    TimerClock::install(clock);
+TEST(ManualClock, FiresTimersAndDelayedWorkInDueOrderOnlyWhenAdvanced) {
+    auto clock = ManualClock::create();
+    Clock::install(clock);
     std::vector<std::string> fired;
     auto late = Timer::scheduled(1550ms, [&] { fired.push_back("late"); });
     auto early = Timer::scheduled(200ms, [&] { fired.push_back("early"); });
@@ -176,8 +177,8 @@ TEST(TimerClock, ManualClockFiresTimersAndDelayedWorkInDueOrderOnlyWhenAdvanced)
     EXPECT_EQ(fired.back(), "late");
     EXPECT_FALSE(late->isValid());
     EXPECT_EQ(clock->pendingCount(), 0u);
-    EXPECT_DOUBLE_EQ(clock->seconds(), 1.55);
-    TimerClock::install(nullptr);
+    EXPECT_EQ(clock->monotonicNow(), 1550ms);
+    Clock::install(nullptr);
 }
 
 TEST(Timer, IntervalFromSecondsRoundsToMillisecondsAndStaysInRange) {

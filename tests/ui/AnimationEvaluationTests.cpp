@@ -1,7 +1,7 @@
+#include "platform/foundation/time/ManualClock.h"
 #include "platform/ui/animation/AnimationGroup.h"
 #include "platform/ui/animation/BasicAnimation.h"
 #include "platform/ui/animation/KeyframeAnimation.h"
-#include "platform/ui/animation/MediaClock.h"
 #include "platform/ui/animation/SpringAnimation.h"
 #include "platform/ui/layer/ShapeLayer.h"
 
@@ -9,23 +9,23 @@
 #include <numbers>
 
 using namespace ui;
+using namespace std::chrono_literals;
 using graphics::Point;
 
 namespace {
 
-// Media time stands still at 100 s unless a test moves it.
+// Media time stands still at 100 s unless a test advances the clock.
 class AnimationEvaluation : public ::testing::Test {
 protected:
-    void SetUp() override {
-        MediaClock::setSource([this] { return now; });
-    }
-    void TearDown() override { MediaClock::setSource({}); }
+    void SetUp() override { foundation::Clock::install(clock); }
+    void TearDown() override { foundation::Clock::install(nullptr); }
 
     double number(const Layer& layer, std::string_view keyPath, double time) {
         return std::get<double>(*layer.presentationValue(keyPath, time));
     }
 
-    double now = 100;
+    static constexpr double now = 100;
+    std::shared_ptr<foundation::ManualClock> clock = foundation::ManualClock::create({}, 100s);
 };
 
 } // namespace
@@ -198,8 +198,8 @@ TEST_F(AnimationEvaluation, AnimationsRemovedOnCompletionLeaveTheLayerOnceEnded)
     move->autoreverses = true;
     layer->addAnimation(*move, "position");
     EXPECT_EQ(layer->animationKeys(), std::vector<std::string>{"position"});
-    now += 1.1;
+    clock->advance(1100ms);
     EXPECT_EQ(layer->animationKeys(), std::vector<std::string>{"position"});
-    now += 0.2;
+    clock->advance(200ms);
     EXPECT_TRUE(layer->animationKeys().empty());
 }

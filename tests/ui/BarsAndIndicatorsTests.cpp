@@ -1,5 +1,5 @@
+#include "platform/foundation/time/ManualClock.h"
 #include "platform/graphics/ImageRenderer.h"
-#include "platform/ui/animation/MediaClock.h"
 #include "platform/ui/layer/LayerRenderer.h"
 #include "platform/ui/view/ActivityIndicatorView.h"
 #include "platform/ui/view/ImageView.h"
@@ -9,11 +9,13 @@
 #include <numbers>
 
 using namespace ui;
+using namespace std::chrono_literals;
 using graphics::Color;
 
 TEST(ActivityIndicator, SpinsWhileAnimatingAndHidesWhenStopped) {
-    double now = 20;
-    MediaClock::setSource([&] { return now; });
+    const double now = 20;
+    auto clock = foundation::ManualClock::create({}, 20s);
+    foundation::Clock::install(clock);
     auto spinner = ActivityIndicatorView::create(ActivityIndicatorView::Style::large);
     EXPECT_EQ(spinner->frame().size, (graphics::Size{37, 37}));
     EXPECT_TRUE(spinner->isHidden());
@@ -24,7 +26,7 @@ TEST(ActivityIndicator, SpinsWhileAnimatingAndHidesWhenStopped) {
     auto angle = std::get<double>(*spinner->layer()->presentationValue("transform.rotation", now + 0.26));
     EXPECT_NEAR(angle, 3 * 2 * std::numbers::pi / 12, 1e-9);
     EXPECT_EQ(spinner->layer()->animationKeys(), std::vector<std::string>{"spin"});
-    now += 1000; // it never ends
+    clock->advance(1000s); // it never ends
 
     graphics::Image image = LayerRenderer::image(*spinner->layer(), 2);
     auto top = image.pixelColor(37, 8)->components(); // the leading spoke, at the top
@@ -34,7 +36,7 @@ TEST(ActivityIndicator, SpinsWhileAnimatingAndHidesWhenStopped) {
     spinner->stopAnimating();
     EXPECT_TRUE(spinner->isHidden());
     EXPECT_TRUE(spinner->layer()->animationKeys().empty());
-    MediaClock::setSource({});
+    foundation::Clock::install(nullptr);
 }
 
 TEST(ImageView, TemplateImagesTakeTheTintColour) {

@@ -1,6 +1,6 @@
+#include "platform/foundation/time/ManualClock.h"
 #include "platform/graphics/Path.h"
 #include "platform/ui/animation/BasicAnimation.h"
-#include "platform/ui/animation/MediaClock.h"
 #include "platform/ui/layer/GradientLayer.h"
 #include "platform/ui/layer/LayerRenderer.h"
 #include "platform/ui/layer/ShapeLayer.h"
@@ -11,6 +11,7 @@
 #include <numbers>
 
 using namespace ui;
+using namespace std::chrono_literals;
 using graphics::Color;
 
 namespace {
@@ -103,8 +104,8 @@ TEST(LayerRender, StrokeTrimMaskAndPresentationTime) {
     EXPECT_LT(pixel(drawn, 10, 50, 1).alpha(), 0.1);
 
     // At a media time the stroke end animation draws the whole ring.
-    double now = 5;
-    MediaClock::setSource([&] { return now; });
+    const double now = 5;
+    foundation::Clock::install(foundation::ManualClock::create({}, 5s));
     auto grow = BasicAnimation::create("strokeEnd");
     grow->fromValue = 0.0;
     grow->toValue = 1.0;
@@ -112,7 +113,7 @@ TEST(LayerRender, StrokeTrimMaskAndPresentationTime) {
     ring->addAnimation(*grow, "animation");
     graphics::Image late = LayerRenderer::image(*host, 1, now + 0.999);
     EXPECT_GT(pixel(late, 10, 50, 1).alpha(), 0.9);
-    MediaClock::setSource({});
+    foundation::Clock::install(nullptr);
 
     // A mask keeps only what lies under its opaque parts.
     auto masked = Layer::create();

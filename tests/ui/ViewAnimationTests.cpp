@@ -1,6 +1,6 @@
 #include "platform/foundation/runloop/RunLoop.h"
+#include "platform/foundation/time/ManualClock.h"
 #include "platform/ui/animation/BasicAnimation.h"
-#include "platform/ui/animation/MediaClock.h"
 #include "platform/ui/view/View.h"
 
 #include <gtest/gtest.h>
@@ -17,22 +17,29 @@ bool runUntil(const std::function<bool()>& done) {
 } // namespace
 
 TEST(ViewAnimation, CompletionComesThroughTheRunLoopAfterTheDuration) {
+    auto clock = foundation::ManualClock::create();
+    foundation::Clock::install(clock);
     auto view = View::create({0, 0, 100, 100});
     std::optional<bool> finished;
-    const auto started = std::chrono::steady_clock::now();
     View::animate(
         0.1, [&] { view->setAlpha(0); }, [&](bool done) { finished = done; });
     // The model changes at once; the completion never runs inside animate().
     EXPECT_DOUBLE_EQ(view->alpha(), 0);
     EXPECT_FALSE(finished);
-    ASSERT_TRUE(runUntil([&] { return finished.has_value(); }));
+    clock->advance(99ms);
+    foundation::RunLoop::main().runPending();
+    EXPECT_FALSE(finished);
+    clock->advance(1ms);
+    foundation::RunLoop::main().runPending();
+    ASSERT_TRUE(finished);
     EXPECT_TRUE(*finished);
-    EXPECT_GE(std::chrono::steady_clock::now() - started, 100ms);
+    foundation::Clock::install(nullptr);
 }
 
 TEST(ViewAnimation, ChangesAnimateFromWhatIsShownToTheNewValue) {
     double now = 50;
-    MediaClock::setSource([&] { return now; });
+    auto clock = foundation::ManualClock::create({}, 50s);
+    foundation::Clock::install(clock);
     auto view = View::create({0, 0, 100, 40});
     View::animate(1.0, 0, AnimationOptions::curveLinear, [&] {
         view->setCenter({150, 20});
@@ -44,10 +51,11 @@ TEST(ViewAnimation, ChangesAnimateFromWhatIsShownToTheNewValue) {
     EXPECT_NEAR(std::get<graphics::Point>(*layer.presentationValue("position", now + 2)).x, 150, 1e-9);
 
     // A delay shows the old value until the animation starts.
+    clock->advance(2s);
     now += 2;
     View::animate(1.0, 0.5, AnimationOptions::none, [&] { view->setAlpha(1); });
     EXPECT_NEAR(std::get<double>(*layer.presentationValue("opacity", now + 0.25)), 0.5, 1e-6);
-    MediaClock::setSource({});
+    foundation::Clock::install(nullptr);
 }
 
 TEST(ViewAnimation, SwitchedOffOrWithoutChangesTheCompletionStillRunsOnTheNextTurn) {
@@ -75,8 +83,8 @@ TEST(ViewAnimation, PerformWithoutAnimationRestoresTheSwitch) {
 }
 
 TEST(ViewAnimation, SpringBlockAnimationSettlesOnTheTarget) {
-    double now = 10;
-    MediaClock::setSource([&] { return now; });
+    const double now = 10;
+    foundation::Clock::install(foundation::ManualClock::create({}, 10s));
     auto view = View::create({0, 0, 10, 10});
     view->setTransform(graphics::AffineTransform::scale(0.01, 0.01));
     View::animate(0.5, 0, 1.0, 0, AnimationOptions::none,
@@ -89,5 +97,5 @@ TEST(ViewAnimation, SpringBlockAnimationSettlesOnTheTarget) {
         previous = scale;
     }
     EXPECT_NEAR(previous, 1, 0.01);
-    MediaClock::setSource({});
+    foundation::Clock::install(nullptr);
 }

@@ -1,4 +1,5 @@
 #include "backend/ClientError.h"
+#include "platform/foundation/time/ManualClock.h"
 #include "platform/widgethost/host/Iso8601.h"
 #include "tests/support/testing/TemporaryDirectory.h"
 #include "widget/timeline/ReminderProvider.h"

@@ -1,4 +1,5 @@
 #include "platform/foundation/runloop/RunLoop.h"
+#include "platform/foundation/time/ManualClock.h"
 #include "zeluisetter/ButtonSetters.h"
 
 #include <chrono>
@@ -11,10 +12,10 @@ using namespace std::chrono_literals;
 const graphics::AffineTransform shrunk = graphics::AffineTransform::scale(0.9, 0.9);
 
 TEST(BounceAnimation, StartsAfterTheCurrentTurnAndCallsTheCompletionOnceAfterTwiceTheDuration) {
+    auto clock = foundation::ManualClock::create();
+    foundation::Clock::install(clock);
     auto button = ui::Button::create();
     int completions = 0;
-    bool sawShrunk = false;
-    const auto start = std::chrono::steady_clock::now();
     zelui::bounceAnimation(*button, 0.1, [&] {
         ++completions;
         EXPECT_EQ(button->transform(), graphics::AffineTransform::identity());
@@ -22,17 +23,18 @@ TEST(BounceAnimation, StartsAfterTheCurrentTurnAndCallsTheCompletionOnceAfterTwi
     // Deferred to the main queue: nothing has changed yet.
     EXPECT_EQ(button->transform(), graphics::AffineTransform::identity());
 
-    ASSERT_TRUE(foundation::RunLoop::main().runUntil(
-        [&] {
-            sawShrunk = sawShrunk || button->transform() == shrunk;
-            return completions > 0;
-        },
-        5s));
-    const auto elapsed = std::chrono::steady_clock::now() - start;
-    EXPECT_TRUE(sawShrunk);
-    EXPECT_GE(elapsed, 190ms) << "both halves of 0.1 s ran";
-    foundation::RunLoop::main().runFor(100ms);
+    foundation::RunLoop::main().runPending();
+    EXPECT_EQ(button->transform(), shrunk);
+    clock->advance(100ms);
+    EXPECT_EQ(button->transform(), graphics::AffineTransform::identity()) << "the way back has begun";
+    clock->advance(99ms);
+    EXPECT_EQ(completions, 0);
+    clock->advance(1ms);
+    EXPECT_EQ(completions, 1) << "both halves of 0.1 s ran";
+    clock->advance(1s);
+    foundation::RunLoop::main().runPending();
     EXPECT_EQ(completions, 1);
+    foundation::Clock::install(nullptr);
 }
 
 TEST(BounceAnimation, WithoutACompletionJustAnimatesAndKeepsTheButtonAlive) {

@@ -1,3 +1,4 @@
+#include "platform/foundation/time/ManualClock.h"
 #include "testing/CaseNames.h"
 #include "testing/TemporaryDirectory.h"
 #include "zelutils/foundation/date/ElapsedTime.h"
@@ -53,9 +54,13 @@ TEST(ElapsedTimeLanguage, SpeaksTheUsersLanguage) {
     EXPECT_EQ(zel::getElapsedTime(now - days(14), *clock), "2 Wo.");
 }
 
-TEST(ElapsedTimeLanguage, ReadsTheSystemClockByDefault) {
+TEST(ElapsedTimeLanguage, ReadsTheCurrentClockByDefault) {
+    ScopedEnvironmentVariable zone("TZ", "UTC");
     ScopedEnvironmentVariable all("LC_ALL", "en_US.UTF-8");
     EXPECT_EQ(zel::getElapsedTime(system_clock::now() - hours(49)), "2 days");
+    foundation::Clock::install(foundation::ManualClock::create(now));
+    EXPECT_EQ(zel::getElapsedTime(now - days(14)), "2 wks");
+    foundation::Clock::install(nullptr);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "platform/ui/animation/MediaClock.h"
+#include "platform/foundation/time/ManualClock.h"
 #include "platform/ui/layer/ShapeLayer.h"
 #include "zelutils/hud/AnimatedIconBuilder.h"
 
@@ -26,9 +26,9 @@ double strokeEnd(const ui::Layer& layer, double time) {
 class AnimatedIconTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ui::MediaClock::setSource([] { return now; });
+        foundation::Clock::install(foundation::ManualClock::create({}, std::chrono::seconds(200)));
     }
-    void TearDown() override { ui::MediaClock::setSource({}); }
+    void TearDown() override { foundation::Clock::install(nullptr); }
 };
 
 } // namespace

@@ -1,11 +1,12 @@
 #pragma once
 
 // Puts the HUD tests in a small application: one foreground scene with a key
-// window and a root screen, a timer clock and a media clock that move only
-// when the test advances them, and a hidden HUD with its default appearance.
+// window and a root screen, a clock (timers, delayed work and media time) that
+// moves only when the test advances it, and a hidden HUD with its default
+// appearance.
 
 #include "platform/foundation/runloop/RunLoop.h"
-#include "platform/foundation/runloop/TimerClock.h"
+#include "platform/foundation/time/ManualClock.h"
 #include "platform/ui/animation/MediaClock.h"
 #include "platform/ui/controller/ViewController.h"
 #include "platform/ui/window/Application.h"
@@ -19,12 +20,11 @@
 class HUDFixture : public ::testing::Test {
 protected:
     // Media time at the start: far from 0, where a begin time of 0 would mean "now".
-    static constexpr double mediaStart = 1000;
+    static constexpr std::chrono::seconds mediaStart{1000};
 
     void SetUp() override {
-        clock = foundation::ManualTimerClock::create();
-        foundation::TimerClock::install(clock);
-        ui::MediaClock::setSource([clock = clock] { return mediaStart + clock->seconds(); });
+        clock = foundation::ManualClock::create({}, mediaStart);
+        foundation::Clock::install(clock);
 
         ui::Application::shared().reset();
         scene = ui::WindowScene::create();
@@ -39,8 +39,7 @@ protected:
     void TearDown() override {
         resetHUD();
         ui::Application::shared().reset();
-        ui::MediaClock::setSource({});
-        foundation::TimerClock::install(nullptr);
+        foundation::Clock::install(nullptr);
     }
 
     static void resetHUD() {
@@ -64,11 +63,11 @@ protected:
         clock->advance(by);
         drain();
     }
-    double mediaNow() const { return mediaStart + clock->seconds(); }
+    static double mediaNow() { return ui::MediaClock::now(); }
 
     static zel::ProgressHUD& hud() { return *zel::ProgressHUD::shared(); }
 
-    std::shared_ptr<foundation::ManualTimerClock> clock;
+    std::shared_ptr<foundation::ManualClock> clock;
     std::shared_ptr<ui::WindowScene> scene;
     std::shared_ptr<ui::Window> window;
 };

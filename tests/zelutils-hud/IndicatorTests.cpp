@@ -1,7 +1,7 @@
+#include "platform/foundation/time/ManualClock.h"
 #include "platform/ui/animation/Animation.h"
 #include "platform/ui/animation/AnimationGroup.h"
 #include "platform/ui/animation/BasicAnimation.h"
-#include "platform/ui/animation/MediaClock.h"
 #include "platform/ui/layer/ShapeLayer.h"
 #include "zelutils/hud/IndicatorBuilder.h"
 
@@ -22,9 +22,9 @@ constexpr double now = 500; // the media time the builders read
 class Indicator : public ::testing::Test {
 protected:
     void SetUp() override {
-        ui::MediaClock::setSource([] { return now; });
+        foundation::Clock::install(foundation::ManualClock::create({}, std::chrono::seconds(500)));
     }
-    void TearDown() override { ui::MediaClock::setSource({}); }
+    void TearDown() override { foundation::Clock::install(nullptr); }
 
     std::vector<std::shared_ptr<ui::Layer>> build(AnimationType type) {
         host = ui::View::create({0, 0, 60, 60});

@@ -1,5 +1,5 @@
+#include "platform/foundation/time/ManualClock.h"
 #include "platform/ui/animation/BasicAnimation.h"
-#include "platform/ui/animation/MediaClock.h"
 #include "zelutils/hud/ProgressView.h"
 
 #include <gtest/gtest.h>
@@ -9,24 +9,24 @@ using zel::ProgressView;
 
 namespace {
 
-double now = 300;
-
 class ProgressViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        now = 300;
-        ui::MediaClock::setSource([] { return now; });
+        foundation::Clock::install(clock);
         ring = ProgressView::create();
         ring->setColor(graphics::Color::systemOrange());
         ring->setFrame({0, 0, 70, 70});
     }
-    void TearDown() override { ui::MediaClock::setSource({}); }
+    void TearDown() override { foundation::Clock::install(nullptr); }
 
     double drawnProgress(double time) const {
         return std::get<double>(*ring->layerProgress()->presentationValue("strokeEnd", time));
     }
 
     std::shared_ptr<ProgressView> ring;
+    double now = 300;
+    std::shared_ptr<foundation::ManualClock> clock =
+        foundation::ManualClock::create({}, std::chrono::seconds(300));
 };
 
 } // namespace
@@ -77,6 +77,7 @@ TEST_F(ProgressViewTest, EachStepAnimatesFromTheStoredValueAndShowsItsPercentage
 
     // Halfway through, the next step starts from 0.5 (the stored value), not
     // from the 0.25 drawn at that moment.
+    clock->advance(std::chrono::milliseconds(100));
     now += 0.1;
     ring->setProgress(0.8, 0.2);
     EXPECT_NEAR(drawnProgress(now), 0.5, 1e-9);

@@ -1,4 +1,5 @@
 #include "platform/device/haptics/HapticEngine.h"
+#include "platform/foundation/time/ManualClock.h"
 #include "zelutils/services/HapticManager.h"
 #include "zelutils/services/HapticPatternProvider.h"
 
@@ -17,7 +18,7 @@ void drain(HapticEngine& engine) {
 
 class HapticManagerTest : public testing::Test {
 protected:
-    std::shared_ptr<device::ManualHapticClock> clock = device::ManualHapticClock::create();
+    std::shared_ptr<foundation::ManualClock> clock = foundation::ManualClock::create();
     std::shared_ptr<HapticEngine> engine = HapticEngine::create({.hasHardware = true, .clock = clock});
     std::shared_ptr<zel::HapticManager> manager = zel::HapticManager::create(engine);
 };
@@ -41,10 +42,10 @@ TEST_F(HapticManagerTest, PlayStartsTheEngineWithTheFixedContinuousEvent) {
 
 TEST_F(HapticManagerTest, TheEngineStopsItselfOnceTheTwoSecondsHavePlayedOut) {
     manager->play();
-    clock->advance(1.99);
+    clock->advance(std::chrono::milliseconds(1990));
     drain(*engine);
     EXPECT_TRUE(engine->isRunning());
-    clock->advance(0.01);
+    clock->advance(std::chrono::milliseconds(10));
     drain(*engine);
     EXPECT_FALSE(engine->isRunning());
 
@@ -72,14 +73,14 @@ TEST_F(HapticManagerTest, StopBeforePlayStopsTheEngineAndWritesNothing) {
 
 TEST_F(HapticManagerTest, StopCutsThePlayingPatternShort) {
     manager->play();
-    clock->advance(0.5);
+    clock->advance(std::chrono::milliseconds(500));
     manager->stop();
     EXPECT_FALSE(engine->isRunning());
     EXPECT_EQ(engine->playbacks().at(0).stoppedAt, 0.5);
 }
 
 TEST(HapticManagerFailures, FailuresBecomeOneLineAndTheManagerStaysUsable) {
-    auto engine = HapticEngine::create({.hasHardware = false, .clock = device::ManualHapticClock::create()});
+    auto engine = HapticEngine::create({.hasHardware = false, .clock = foundation::ManualClock::create()});
     auto manager = zel::HapticManager::create(engine);
     testing::internal::CaptureStdout();
     manager->play();
@@ -87,7 +88,7 @@ TEST(HapticManagerFailures, FailuresBecomeOneLineAndTheManagerStaysUsable) {
               "Failed to play: The haptic engine cannot start: this device has no haptics hardware\n");
     EXPECT_TRUE(engine->playbacks().empty()) << "nothing plays";
 
-    auto working = HapticEngine::create({.hasHardware = true, .clock = device::ManualHapticClock::create()});
+    auto working = HapticEngine::create({.hasHardware = true, .clock = foundation::ManualClock::create()});
     auto other = zel::HapticManager::create(working);
     other->play();
     auto kept = other->player();

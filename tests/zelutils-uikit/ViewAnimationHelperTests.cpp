@@ -1,7 +1,7 @@
 #include "platform/foundation/runloop/RunLoop.h"
+#include "platform/foundation/time/ManualClock.h"
 #include "platform/ui/animation/BasicAnimation.h"
 #include "platform/ui/animation/KeyframeAnimation.h"
-#include "platform/ui/animation/MediaClock.h"
 #include "platform/ui/animation/SpringAnimation.h"
 #include "zelutils/uikit/view/ViewAnimations.h"
 
@@ -18,20 +18,26 @@ namespace {
 // Media time stands still unless a test moves it.
 class ViewAnimations : public testing::Test {
 protected:
-    void SetUp() override {
-        ui::MediaClock::setSource([this] { return m_now; });
-    }
-    void TearDown() override { ui::MediaClock::setSource({}); }
+    void SetUp() override { foundation::Clock::install(m_clock); }
+    void TearDown() override { foundation::Clock::install(nullptr); }
 
-    double m_now = 100;
+    // Moves the clock a millisecond at a time until `done` holds, at most `limit`.
+    bool advanceUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 5s) {
+        for (auto passed = 0ms; !done(); passed += 1ms) {
+            if (passed >= limit)
+                return false;
+            m_clock->advance(1ms);
+            foundation::RunLoop::main().runPending();
+        }
+        return true;
+    }
+
+    static constexpr double m_now = 100;
+    std::shared_ptr<foundation::ManualClock> m_clock = foundation::ManualClock::create({}, 100s);
 };
 
 template <class T> std::shared_ptr<const T> animationOf(const ui::View& view, std::string_view key) {
     return std::dynamic_pointer_cast<const T>(view.layer()->animation(key));
-}
-
-bool runUntil(const std::function<bool()>& done) {
-    return foundation::RunLoop::main().runUntil(done, 5s);
 }
 
 double valueOf(const ui::AnimationValue& value) {
@@ -60,7 +66,7 @@ TEST_F(ViewAnimations, SlideGoesEitherSideOfTheCentreAndIsRemovedAfterItsRepeats
     EXPECT_NEAR(x(0.4), 90, 1e-6);
     EXPECT_NEAR(x(1.0), 110, 1e-6); // three cycles of 0.4 s
     EXPECT_EQ(x(1.3), 100) << "back at the model position once the repeats are done";
-    m_now += 1.3;
+    m_clock->advance(1300ms);
     EXPECT_EQ(view->layer()->animation("position"), nullptr);
 }
 
@@ -157,7 +163,7 @@ TEST_F(ViewAnimations, HidingSetsTheFlagOnlyWhenTheFadeCompletes) {
     zel::setIsHidden(*view, true, true);
     EXPECT_FALSE(view->isHidden());
     EXPECT_EQ(view->alpha(), 0);
-    ASSERT_TRUE(runUntil([&] { return view->isHidden(); }));
+    ASSERT_TRUE(advanceUntil([&] { return view->isHidden(); }));
 
     // Hiding a hidden view fades to 0 and leaves it hidden.
     zel::setIsHidden(*view, true, true);
@@ -173,7 +179,7 @@ TEST_F(ViewAnimations, HideWithTransitionFadesOutWithEaseOutThenHides) {
     EXPECT_EQ(fade->timingFunction, ui::MediaTimingFunction(ui::MediaTimingFunction::Name::easeOut));
     EXPECT_EQ(view->layer()->animation("transition"), nullptr) << "no transition style";
     EXPECT_FALSE(view->isHidden());
-    ASSERT_TRUE(runUntil([&] { return view->isHidden(); }));
+    ASSERT_TRUE(advanceUntil([&] { return view->isHidden(); }));
 }
 
 TEST_F(ViewAnimations, FadeInGrowsFromOnePercentWithACriticallyDampedSpring) {
@@ -197,7 +203,7 @@ TEST_F(ViewAnimations, ScaleAnimationShrinksThenReturnsInThatOrder) {
     ASSERT_NE(shrink, nullptr);
     EXPECT_EQ(shrink->duration, 0.05);
     // The way back starts only when the shrink completes.
-    ASSERT_TRUE(runUntil([&] { return view->transform() == AffineTransform::identity(); }));
+    ASSERT_TRUE(advanceUntil([&] { return view->transform() == AffineTransform::identity(); }));
     auto back = animationOf<ui::BasicAnimation>(*view, "transform");
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(std::get<AffineTransform>(*back->toValue), AffineTransform::identity());

@@ -1,7 +1,7 @@
 #include "AnimationPreviews.h"
 
 #include "ContactSheet.h"
-#include "platform/ui/animation/MediaClock.h"
+#include "platform/foundation/time/ManualClock.h"
 #include "platform/ui/view/ActivityIndicatorView.h"
 #include "zelutils/hud/AnimatedIconBuilder.h"
 #include "zelutils/hud/IndicatorBuilder.h"
@@ -72,8 +72,21 @@ int framesFor(double span, double step) {
 } // namespace
 
 std::vector<std::filesystem::path> writeAnimationSheets(const std::filesystem::path& folder) {
-    ui::MediaClock::setSource([] { return buildTime; });
+    // Media time stands still while the sheets are drawn, one second after
+    // the ring's first step.
+    auto clock = foundation::ManualClock::create({}, std::chrono::seconds(static_cast<int>(buildTime) - 1));
+    foundation::Clock::install(clock);
     std::vector<std::filesystem::path> written;
+
+    // The ring as the HUD moves it from one value to the next: 0.4 set a
+    // while ago, then 0.85 over the HUD's 0.2 s. (A step replaces the one
+    // before, so one sheet shows one step.)
+    auto ring = zel::ProgressView::create();
+    ring->setColor(inkColor);
+    ring->setFrame({0, 0, 70, 70});
+    ring->setProgress(0.4, 0.2);
+    clock->advance(std::chrono::seconds(1));
+    ring->setProgress(0.85, 0.2);
 
     for (const IndicatorSheet& indicator : indicators) {
         const double step = indicator.cycle / 10;
@@ -93,21 +106,11 @@ std::vector<std::filesystem::path> writeAnimationSheets(const std::filesystem::p
         written.push_back(write(sheet, folder / fmt::format("icon-{}.png", name)));
     }
 
-    // The ring as the HUD moves it from one value to the next: 0.4 set a
-    // while ago, then 0.85 over the HUD's 0.2 s. (A step replaces the one
-    // before, so one sheet shows one step.)
-    auto ring = zel::ProgressView::create();
-    ring->setColor(inkColor);
-    ring->setFrame({0, 0, 70, 70});
-    ui::MediaClock::setSource([] { return buildTime - 1; });
-    ring->setProgress(0.4, 0.2);
-    ui::MediaClock::setSource([] { return buildTime; });
-    ring->setProgress(0.85, 0.2);
     ContactSheet sheet{"ProgressView  (setProgress from 0.4 to 0.85, duration 0.2 s)", ring, buildTime, 0.025,
                        framesFor(0.3, 0.025)};
     written.push_back(write(sheet, folder / "progress-ring.png"));
 
-    ui::MediaClock::setSource({});
+    foundation::Clock::install(nullptr);
     return written;
 }
 

@@ -1,7 +1,7 @@
 #include "ScreenPreview.h"
 
 #include "platform/foundation/runloop/RunLoop.h"
-#include "platform/ui/animation/MediaClock.h"
+#include "platform/foundation/time/ManualClock.h"
 #include "platform/ui/controller/ViewController.h"
 #include "platform/ui/controls/label/Label.h"
 #include "platform/ui/layer/LayerRenderer.h"
@@ -61,7 +61,9 @@ std::shared_ptr<ui::ViewController> sampleScreen() {
 } // namespace
 
 std::filesystem::path writeHUDOverScreen(const std::filesystem::path& folder) {
-    ui::MediaClock::setSource([] { return shownAt; });
+    // Time stands still at `shownAt`: the picture shows the HUD at a chosen moment.
+    foundation::Clock::install(
+        foundation::ManualClock::create({}, std::chrono::seconds(static_cast<int>(shownAt))));
     auto scene = ui::WindowScene::create();
     ui::Application::shared().connect(scene);
     auto window = ui::Window::create(scene);
@@ -80,7 +82,7 @@ std::filesystem::path writeHUDOverScreen(const std::filesystem::path& folder) {
     zel::ProgressHUD::remove();
     foundation::RunLoop::main().runPending();
     ui::Application::shared().disconnect(scene);
-    ui::MediaClock::setSource({});
+    foundation::Clock::install(nullptr);
     return file;
 }
 

@@ -3,7 +3,7 @@
 namespace dewdrop {
 
 ReminderContext ReminderContext::live(bool isPreview) {
-    return ReminderContext{isPreview, foundation::Clock::system(),
+    return ReminderContext{isPreview, foundation::Clock::current(),
                            foundation::Calendar::autoupdatingCurrent(), &APIManager::fetchWidgetData};
 }
 

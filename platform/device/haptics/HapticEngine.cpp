@@ -26,12 +26,12 @@ void HapticEngine::setDeviceSupportsHaptics(bool supported) {
 }
 
 std::shared_ptr<HapticEngine> HapticEngine::create(Configuration configuration) {
-    return std::shared_ptr<HapticEngine>(
-        new HapticEngine(configuration.hasHardware.value_or(deviceSupportsHaptics()),
-                         configuration.clock ? std::move(configuration.clock) : HapticClock::system()));
+    return std::shared_ptr<HapticEngine>(new HapticEngine(
+        configuration.hasHardware.value_or(deviceSupportsHaptics()),
+        configuration.clock ? std::move(configuration.clock) : foundation::Clock::current()));
 }
 
-HapticEngine::HapticEngine(bool hasHardware, std::shared_ptr<HapticClock> clock)
+HapticEngine::HapticEngine(bool hasHardware, std::shared_ptr<foundation::Clock> clock)
     : m_hasHardware(hasHardware)
     , m_clock(std::move(clock))
     , m_queue(foundation::DispatchQueue::createSerial("device.haptic-engine")) {}
@@ -49,12 +49,16 @@ std::expected<void, HapticError> HapticEngine::start() {
 void HapticEngine::stop(std::function<void(std::optional<HapticError>)> completion) {
     {
         std::lock_guard lock(m_mutex);
-        stopPlaybacks(m_clock->now());
+        stopPlaybacks(currentTime());
         m_running = false;
         m_awaitingFinish = false;
     }
     if (completion)
         m_queue->async([completion = std::move(completion)] { completion(std::nullopt); });
+}
+
+double HapticEngine::currentTime() const {
+    return foundation::secondsOf(m_clock->monotonicNow());
 }
 
 bool HapticEngine::isRunning() const {
@@ -96,7 +100,7 @@ std::expected<void, HapticError> HapticEngine::startPlayer(const HapticPatternPl
         if (!m_running)
             return std::unexpected(
                 HapticError{HapticError::Code::engineNotRunning, "The haptic engine is not running"});
-        const double start = std::max(atTime, m_clock->now());
+        const double start = std::max(atTime, currentTime());
         end = start + player.pattern()->duration();
         // A player plays one pattern at a time: starting again ends the earlier run.
         for (auto& playback : m_playbacks)
@@ -114,7 +118,7 @@ void HapticEngine::stopPlayer(const HapticPatternPlayer& player, double atTime) 
     double stop = 0;
     {
         std::lock_guard lock(m_mutex);
-        stop = std::max(atTime, m_clock->now());
+        stop = std::max(atTime, currentTime());
         for (auto& playback : m_playbacks)
             if (playback.playerID == player.identifier() && endOf(playback) > stop)
                 playback.stoppedAt = stop;
@@ -129,9 +133,13 @@ void HapticEngine::stopPlaybacks(double time) {
 }
 
 void HapticEngine::wakeAt(double time) {
+    // Rounded up, so the engine never wakes before `time` and finds the
+    // players still playing.
+    const auto delay = std::chrono::ceil<foundation::Clock::Duration>(
+        std::chrono::duration<double>(std::max(0.0, time - currentTime())));
     // The clock may outlive the engine: the wake-up holds it weakly and hands
     // over to the engine's own queue, where the finished-players handler runs.
-    m_clock->schedule(time, [weak = weak_from_this()] {
+    m_clock->schedule(delay, false, [weak = weak_from_this()] {
         if (auto engine = weak.lock())
             engine->m_queue->async([weak] {
                 if (auto engine = weak.lock())
@@ -144,7 +152,7 @@ void HapticEngine::checkPlayersFinished() {
     FinishedHandler handler;
     {
         std::lock_guard lock(m_mutex);
-        const double now = m_clock->now();
+        const double now = currentTime();
         const bool anyPlaying =
             std::ranges::any_of(m_playbacks, [now](const auto& p) { return endOf(p) > now; });
         if (!m_running || !m_awaitingFinish || anyPlaying)

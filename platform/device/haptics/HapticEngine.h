@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/device/haptics/HapticClock.h"
 #include "platform/device/haptics/HapticError.h"
 #include "platform/device/haptics/HapticPatternPlayer.h"
 #include "platform/device/haptics/HapticPlayback.h"
 #include "platform/foundation/runloop/DispatchQueue.h"
+#include "platform/foundation/time/Clock.h"
 
 #include <expected>
 #include <functional>
@@ -33,8 +33,9 @@ public:
     struct Configuration {
         // Whether the device has haptics hardware; unset follows deviceSupportsHaptics().
         std::optional<bool> hasHardware;
-        // The engine's time; unset is the system clock.
-        std::shared_ptr<HapticClock> clock;
+        // Where the engine's time (the clock's monotonic reading in seconds) and
+        // its wake-ups come from; unset is the clock current at creation.
+        std::shared_ptr<foundation::Clock> clock;
     };
 
     // What the engine does once all players have played out.
@@ -67,8 +68,8 @@ public:
     // engine does what the answer says.
     void notifyWhenPlayersFinished(FinishedHandler handler);
 
-    // The engine's time, in seconds.
-    double currentTime() const { return m_clock->now(); }
+    // The engine's time, in seconds: the clock's monotonic reading.
+    double currentTime() const;
     // The queue its handlers and completions run on.
     foundation::DispatchQueue& queue() { return *m_queue; }
     // Every playback since the engine was made, oldest first.
@@ -79,7 +80,7 @@ public:
 
 private:
     friend class HapticPatternPlayer;
-    HapticEngine(bool hasHardware, std::shared_ptr<HapticClock> clock);
+    HapticEngine(bool hasHardware, std::shared_ptr<foundation::Clock> clock);
 
     std::expected<void, HapticError> startPlayer(const HapticPatternPlayer& player, double atTime);
     void stopPlayer(const HapticPatternPlayer& player, double atTime);
@@ -88,7 +89,7 @@ private:
     void stopPlaybacks(double time);
 
     const bool m_hasHardware;
-    const std::shared_ptr<HapticClock> m_clock;
+    const std::shared_ptr<foundation::Clock> m_clock;
     std::shared_ptr<foundation::DispatchQueue> m_queue;
 
     mutable std::mutex m_mutex;

@@ -31,7 +31,9 @@ public:
 
     // Safe from any thread; never runs `work` inline.
     virtual void async(Work work) = 0;
-    // Runs `work` on this queue once `delay` has passed.
+    // Runs `work` on this queue once `delay` has passed on the current Clock;
+    // the system's notices that from the main run loop, so the main loop must
+    // be running for delayed work of any queue.
     virtual void asyncAfter(std::chrono::milliseconds delay, Work work) = 0;
 
     // The name it was made with.

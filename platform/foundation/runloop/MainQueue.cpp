@@ -1,7 +1,7 @@
 #include "platform/foundation/runloop/MainQueue.h"
 
 #include "platform/foundation/GLibHandles.h"
-#include "platform/foundation/runloop/TimerClock.h"
+#include "platform/foundation/time/Clock.h"
 
 #include <utility>
 
@@ -42,8 +42,8 @@ int MainQueue::drain(void* self) {
 }
 
 void MainQueue::asyncAfter(std::chrono::milliseconds delay, Work work) {
-    // Delays count on the timer clock, so a test that moves it moves these too.
-    TimerClock::current()->schedule(delay, false, std::move(work));
+    // Delays count on the one clock, so a test that moves it moves these too.
+    Clock::current()->schedule(delay, false, std::move(work));
 }
 
 } // namespace foundation

@@ -1,5 +1,7 @@
 #include "platform/foundation/runloop/SerialQueue.h"
 
+#include "platform/foundation/time/Clock.h"
+
 namespace foundation {
 
 std::shared_ptr<DispatchQueue> DispatchQueue::createSerial(std::string label) {
@@ -32,21 +34,25 @@ void SerialQueue::async(Work work) {
 }
 
 void SerialQueue::asyncAfter(std::chrono::milliseconds delay, Work work) {
-    {
-        std::lock_guard lock(m_state->mutex);
-        m_state->delayed.emplace(std::chrono::steady_clock::now() + delay, std::move(work));
-    }
-    m_state->wake.notify_one();
+    // The delay counts on the one clock, as the main queue's do; once it has
+    // passed the work joins this queue, unless the queue is gone or stopping.
+    Clock::current()->schedule(delay, false, [weak = std::weak_ptr<State>(m_state), work = std::move(work)] {
+        auto state = weak.lock();
+        if (!state)
+            return;
+        {
+            std::lock_guard lock(state->mutex);
+            if (state->stopping)
+                return;
+            state->ready.push_back(work);
+        }
+        state->wake.notify_one();
+    });
 }
 
 void SerialQueue::run(const std::shared_ptr<State>& state) {
     std::unique_lock lock(state->mutex);
     for (;;) {
-        const auto now = std::chrono::steady_clock::now();
-        while (!state->delayed.empty() && state->delayed.begin()->first <= now) {
-            state->ready.push_back(std::move(state->delayed.begin()->second));
-            state->delayed.erase(state->delayed.begin());
-        }
         if (!state->ready.empty()) {
             Work work = std::move(state->ready.front());
             state->ready.pop_front();
@@ -59,10 +65,7 @@ void SerialQueue::run(const std::shared_ptr<State>& state) {
         // Work already posted is finished; delayed work not yet due is dropped.
         if (state->stopping)
             return;
-        if (state->delayed.empty())
-            state->wake.wait(lock);
-        else
-            state->wake.wait_until(lock, state->delayed.begin()->first);
+        state->wake.wait(lock);
     }
 }
 

@@ -4,7 +4,6 @@
 
 #include <condition_variable>
 #include <deque>
-#include <map>
 #include <mutex>
 #include <thread>
 
@@ -26,7 +25,6 @@ private:
         std::mutex mutex;
         std::condition_variable wake;
         std::deque<Work> ready;
-        std::multimap<std::chrono::steady_clock::time_point, Work> delayed;
         bool stopping = false;
     };
     static void run(const std::shared_ptr<State>& state);

@@ -10,7 +10,7 @@ namespace foundation {
 
 std::unique_ptr<Timer> Timer::scheduled(std::chrono::milliseconds interval, Action action, bool repeats) {
     std::unique_ptr<Timer> timer(new Timer(std::move(action), repeats));
-    timer->m_clock = TimerClock::current();
+    timer->m_clock = Clock::current();
     timer->m_token = timer->m_clock->schedule(interval, repeats, [self = timer.get()] { self->fire(); });
     return timer;
 }

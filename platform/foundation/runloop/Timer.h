@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/foundation/Export.h"
-#include "platform/foundation/runloop/TimerClock.h"
+#include "platform/foundation/time/Clock.h"
 
 #include <chrono>
 #include <functional>
@@ -11,7 +11,7 @@ namespace foundation {
 
 // A timer on the main run loop. Destroying it cancels it, so a timer owned by
 // an object can never call into that object after it is gone. It counts time
-// on the TimerClock current when it was scheduled (a test may install one).
+// on the Clock current when it was scheduled (a test may install a manual one).
 //
 //     auto timer = Timer::scheduled(std::chrono::milliseconds(250), [this] { tick(); });
 //     // ... timer.reset() or letting it go out of scope cancels it
@@ -44,8 +44,8 @@ private:
 
     Action m_action;
     bool m_repeats;
-    std::shared_ptr<TimerClock> m_clock;
-    TimerClock::Token m_token = 0;
+    std::shared_ptr<Clock> m_clock;
+    Clock::Token m_token = 0;
 };
 
 } // namespace foundation

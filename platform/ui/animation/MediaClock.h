@@ -2,20 +2,16 @@
 
 #include "platform/foundation/Export.h"
 
-#include <functional>
-
 namespace ui {
 
-// The media time of the animation system: seconds on a monotonic clock. Layers
-// stamp animations with it when they are added and evaluate them against it.
-// A test may install its own source to move time by hand.
+// The media time of the animation system: the current Clock's monotonic
+// reading in seconds. Layers stamp animations with it when they are added and
+// evaluate them against it; a test that installs a ManualClock moves it along
+// with timers and delayed work.
 class PLATFORM_API MediaClock {
 public:
     // Seconds on the monotonic clock, or the installed source's time.
     static double now();
-
-    // Replaces the time source; an empty function restores the monotonic clock.
-    static void setSource(std::function<double()> source);
 };
 
 } // namespace ui

@@ -299,27 +299,21 @@ void WebKitPage::load(const std::string& url, double timeoutSeconds, bool ignore
     }
     webkit_web_view_load_request(m_view, request.get());
     // WebKit has no per-request time-out: a load still running when it ends is stopped.
-    if (timeoutSeconds > 0 && std::isfinite(timeoutSeconds)) {
-        const auto milliseconds = static_cast<guint>(std::min(timeoutSeconds * 1000.0, 2.0e9));
-        m_timeOutSource = g_timeout_add(milliseconds, loadTimedOut, this);
-    }
+    if (timeoutSeconds > 0 && std::isfinite(timeoutSeconds))
+        m_timeOut = foundation::Timer::scheduled(foundation::Timer::interval(timeoutSeconds),
+                                                 [this] { loadTimedOut(); });
 }
 
-gboolean WebKitPage::loadTimedOut(gpointer data) {
-    auto* page = static_cast<WebKitPage*>(data);
-    page->m_timeOutSource = 0;
-    if (webkit_web_view_is_loading(page->m_view)) {
-        page->m_timedOut = true;
-        webkit_web_view_stop_loading(page->m_view);
+void WebKitPage::loadTimedOut() {
+    m_timeOut.reset();
+    if (webkit_web_view_is_loading(m_view)) {
+        m_timedOut = true;
+        webkit_web_view_stop_loading(m_view);
     }
-    return G_SOURCE_REMOVE;
 }
 
 void WebKitPage::cancelTimeOut() {
-    if (m_timeOutSource) {
-        g_source_remove(m_timeOutSource);
-        m_timeOutSource = 0;
-    }
+    m_timeOut.reset();
 }
 
 void WebKitPage::loadHTMLString(const std::string& html, const std::string& baseUrl) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/foundation/GLibHandles.h"
+#include "platform/foundation/runloop/Timer.h"
 #include "platform/web/Engine.h"
 #include "platform/web/ScriptMessageLimits.h"
 
@@ -56,7 +57,7 @@ private:
     static gboolean decidePolicy(WebKitWebView*, WebKitPolicyDecision* decision,
                                  WebKitPolicyDecisionType type, gpointer self);
     static gboolean scriptDialog(WebKitWebView*, WebKitScriptDialog* dialog, gpointer self);
-    static gboolean loadTimedOut(gpointer self);
+    void loadTimedOut();
 
     void cancelTimeOut();
     // Offers the page's script exactly the registered names.
@@ -73,7 +74,7 @@ private:
     UserScriptHandle m_pageScript;
     UserScriptHandle m_stampScript;
     std::size_t m_maximumBodySize = ScriptMessageLimits{}.maximumBodySize;
-    guint m_timeOutSource = 0;
+    std::unique_ptr<foundation::Timer> m_timeOut;
     bool m_failed = false;
     bool m_timedOut = false;
 };

@@ -8,7 +8,7 @@
 namespace zel::engine {
 
 std::optional<std::string> elapsedTime(foundation::Date date) {
-    return elapsedTime(date, *foundation::Clock::system());
+    return elapsedTime(date, *foundation::Clock::current());
 }
 
 std::optional<std::string> elapsedTime(foundation::Date date, const foundation::Clock& clock) {
