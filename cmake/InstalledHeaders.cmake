@@ -8,8 +8,8 @@ function(dewdrop_installed_headers out)
   list(TRANSFORM DEWDROP_HEADER_FOLDERS PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE header_patterns)
   list(TRANSFORM header_patterns APPEND /*.h)
   file(GLOB_RECURSE headers RELATIVE ${PROJECT_SOURCE_DIR} CONFIGURE_DEPENDS ${header_patterns})
-  # The drawing backend's headers name Cairo, Pango and librsvg, and ZelUtils'
+  # The drawing and SVG engines' headers name Cairo, Pango and librsvg, and ZelUtils'
   # ICU module's headers name ICU: only those modules include them.
-  list(FILTER headers EXCLUDE REGEX "^(platform/graphics/cairo|zelutils/foundation/icu)/")
+  list(FILTER headers EXCLUDE REGEX "^(platform/graphics/(cairo|rsvg)|zelutils/foundation/icu)/")
   set(${out} ${headers} PARENT_SCOPE)
 endfunction()
