@@ -11,5 +11,8 @@ function(dewdrop_installed_headers out)
   # The drawing and SVG engines' headers name Cairo, Pango and librsvg, and ZelUtils'
   # ICU module's headers name ICU: only those modules include them.
   list(FILTER headers EXCLUDE REGEX "^(platform/graphics/(cairo|rsvg)|zelutils/foundation/icu)/")
+  # The holders of GLib and OpenSSL objects name those libraries; only the
+  # platform's own sources include them.
+  list(FILTER headers EXCLUDE REGEX "^(platform/foundation/GLibHandles\\.h|platform/net/openssl/.*)$")
   set(${out} ${headers} PARENT_SCOPE)
 endfunction()

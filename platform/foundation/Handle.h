@@ -22,12 +22,17 @@ namespace foundation {
 // `av_packet_free(AVPacket**)`), `releasedThrough` adapts it.
 template <typename T, auto Release, auto Retain = nullptr> class Handle {
 public:
+    // Holds nothing.
     Handle() = default;
+    // Holds nothing, so a handle can be initialised or compared from nullptr.
     Handle(std::nullptr_t) {}
+    // Adopts `adopted`: the handle now releases it.
     explicit Handle(T* adopted)
         : m_raw(adopted) {}
+    // Takes over what `other` held; `other` holds nothing.
     Handle(Handle&& other) noexcept
         : m_raw(std::exchange(other.m_raw, nullptr)) {}
+    // Releases what this held, then takes over what `other` held.
     Handle& operator=(Handle&& other) noexcept {
         reset(std::exchange(other.m_raw, nullptr));
         return *this;
@@ -43,12 +48,15 @@ public:
         return Handle(borrowed);
     }
 
+    // The object, still owned by the handle; null when it holds none.
     T* get() const { return m_raw; }
     // For the C structures whose fields are read and set in place (FFmpeg's).
     T* operator->() const { return m_raw; }
+    // Whether it holds an object.
     explicit operator bool() const { return m_raw != nullptr; }
     // Gives up ownership: the caller now holds the object.
     [[nodiscard]] T* release() { return std::exchange(m_raw, nullptr); }
+    // Releases what it held and adopts `adopted` (none by default).
     void reset(T* adopted = nullptr) {
         if (T* previous = std::exchange(m_raw, adopted))
             Release(previous);

@@ -19,7 +19,9 @@ namespace foundation {
 // the module was built against and the size of its table, so that a module
 // left over from another build is refused before anything of it is called.
 struct EngineTableHeader {
+    // The interface version the module was built against.
     std::uint32_t version;
+    // sizeof the module's table, as the module was built.
     std::uint32_t size;
 };
 
@@ -41,10 +43,14 @@ struct EngineTableHeader {
 // constants (string literals), so a front may reach its engine during static
 // initialisation.
 struct PLATFORM_API EngineName {
+    // The front library's short name ("graphics").
     std::string_view front;
+    // The implementation's short name ("cairo").
     std::string_view implementation;
 
+    // lib<front>_engine_<implementation>.so
     std::string fileName() const;
+    // <front>_engine_<implementation>
     std::string entrySymbol() const;
 };
 
@@ -103,6 +109,8 @@ public:
         , m_name(std::move(name))
         , m_version(version) {}
 
+    // The engine's table, opening the module on the first call; or why the
+    // engine cannot be used (the same answer on every call).
     std::expected<const Interface*, ModuleError> interface() const {
         std::call_once(m_opened, [this] {
             m_table = open();
@@ -112,6 +120,7 @@ public:
         return *m_table;
     }
 
+    // Which engine this is.
     const EngineName& name() const { return m_name; }
 
 private:

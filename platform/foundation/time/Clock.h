@@ -26,8 +26,11 @@ using Date = std::chrono::system_clock::time_point;
 //     Clock::install(nullptr);
 class PLATFORM_API Clock {
 public:
+    // What the monotonic reading and delays count in.
     using Duration = std::chrono::nanoseconds;
+    // Names one scheduled call, for cancel().
     using Token = std::uint64_t;
+    // A scheduled call.
     using Fire = std::function<void()>;
 
     virtual ~Clock() = default;

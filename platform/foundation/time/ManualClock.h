@@ -22,6 +22,8 @@ public:
     Token schedule(Duration delay, bool repeats, Fire fire) override;
     void cancel(Token token) override;
 
+    // Moves both readings forward by `by`, firing on the calling thread every
+    // call that falls due, in order, each seeing the clock at its due time.
     void advance(Duration by);
     // Sets the wall-clock date alone, as when the system's time is set: the
     // monotonic reading and what is scheduled stay where they are.
