@@ -11,8 +11,8 @@
 #include <filesystem>
 #include <fmt/format.h>
 #include <iostream>
-#include <platform/foundation/Json.h>
-#include <platform/foundation/RunLoop.h>
+#include <platform/foundation/formats/Json.h>
+#include <platform/foundation/runloop/RunLoop.h>
 #include <platform/ui/controller/NavigationController.h>
 #include <platform/ui/window/Window.h>
 #include <zelutils/webview/ZelDecodableJSMessageHandler.h>
