@@ -123,8 +123,9 @@ public:
     // Takes the HUD away at once.
     static void remove();
 
-    // The parts while shown (main thread; none while hidden): the view over
-    // the window behind the box.
+    // The parts while shown (main thread; none while hidden).
+
+    // The view over the window behind the box.
     const std::shared_ptr<ui::View>& viewBackground() const { return m_viewBackground; }
     // The box.
     const std::shared_ptr<ui::Toolbar>& toolbarHUD() const { return m_toolbarHUD; }
