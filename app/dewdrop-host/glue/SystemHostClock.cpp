@@ -84,13 +84,13 @@ std::unique_ptr<HostClock::Wake> SystemHostClock::wakeAt(foundation::Date date, 
         return std::make_unique<ImmediateWake>(std::move(fire));
     }
     const auto sinceEpoch = std::chrono::duration_cast<std::chrono::nanoseconds>(date.time_since_epoch());
-    itimerspec spec{};
+    itimerspec deadline{};
     // A date at or before the epoch would disarm the timer; the earliest
     // armed time fires at once instead.
     const auto nanoseconds = std::max<long long>(sinceEpoch.count(), 1);
-    spec.it_value.tv_sec = static_cast<time_t>(nanoseconds / 1'000'000'000);
-    spec.it_value.tv_nsec = static_cast<long>(nanoseconds % 1'000'000'000);
-    if (::timerfd_settime(descriptor, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &spec, nullptr) < 0) {
+    deadline.it_value.tv_sec = static_cast<time_t>(nanoseconds / 1'000'000'000);
+    deadline.it_value.tv_nsec = static_cast<long>(nanoseconds % 1'000'000'000);
+    if (::timerfd_settime(descriptor, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &deadline, nullptr) < 0) {
         ::close(descriptor);
         return std::make_unique<ImmediateWake>(std::move(fire));
     }
