@@ -11,13 +11,16 @@
 
 namespace ui {
 
+class Touch;
 class View;
 
-// Turns touches on a view into a gesture and tells its targets. There is no
-// touch screen here: the host (or a test) feeds a gesture's course with
-// begin/change/end, or recognize() for a discrete gesture; the recognizer
-// asks its delegate before it begins and calls each target's action
-// (a selector, given the recognizer) or action block on every change of state.
+// Turns touches on a view into a gesture and tells its targets. A window's
+// touches (Window::sendTouch) reach the recognizers of the touched view and
+// its ancestors, which turn them into their gesture; a host or a test may
+// also feed a gesture's course with begin/change/end, or recognize() for a
+// discrete gesture. The recognizer asks its delegate before it begins and
+// calls each target's action (a selector, given the recognizer) or action
+// block on every change of state.
 //
 //     auto tap = TapGestureRecognizer::create();
 //     tap->addAction([](GestureRecognizer& g) { ... g.location(label.get()) ... });
@@ -65,14 +68,33 @@ public:
     void cancel();
     // A whole discrete gesture at `location` at once: ended, or failed when refused.
     bool recognize(graphics::Point location);
+    // Whether a window's touch on a control inside the view is left to the
+    // control (taps are; the edge swipe is not).
+    virtual bool yieldsToControls() const { return true; }
 
 protected:
     GestureRecognizer() = default;
+
+    // The window's touch on the recognizer's view or a view inside it.
+    // Subclasses turn the touch's course into begin/change/end or
+    // recognize(); the base ignores touches.
+    virtual void touchBegan(const Touch&) {}
+    virtual void touchMoved(const Touch&) {}
+    virtual void touchEnded(const Touch&) {}
+    virtual void touchCancelled(const Touch&) {}
+
     // Whether the gesture may begin: the delegate's answer when there is one.
     virtual bool shouldBegin();
 
 private:
     friend class View;
+    friend class Window;
+    // Back to possible before a new touch, without telling anyone.
+    void reset() { m_state = State::possible; }
+    // Whether the current touch has become the gesture.
+    bool hasRecognized() const {
+        return m_state == State::began || m_state == State::changed || m_state == State::ended;
+    }
     void attach(const std::shared_ptr<View>& view) { m_view = view; }
     void setState(State state);
 

@@ -13,14 +13,28 @@ public:
     static std::shared_ptr<ScreenEdgePanGestureRecognizer> create(Edge edge = Edge::left);
     // Fixed at creation.
     Edge edge() const { return m_edge; }
+    // A swipe from the edge wins over the control under it.
+    bool yieldsToControls() const override { return false; }
 
 protected:
     // For subclasses; callers use create().
     explicit ScreenEdgePanGestureRecognizer(Edge edge)
         : m_edge(edge) {}
 
+    // A touch that goes down near the edge and moves away from it begins
+    // the gesture; it follows the touch until it lifts.
+    void touchBegan(const Touch& touch) override;
+    void touchMoved(const Touch& touch) override;
+    void touchEnded(const Touch& touch) override;
+    void touchCancelled(const Touch& touch) override;
+
 private:
+    // Distance from the edge, and the distance moved away from it.
+    double fromEdge(graphics::Point point) const;
+
     Edge m_edge;
+    bool m_fromEdge = false;
+    double m_startDistance = 0;
 };
 
 } // namespace ui

@@ -19,6 +19,10 @@ inline const std::string keyboardFrameEndUserInfoKey = "KeyboardFrameEndUserInfo
 // The user-info key of the length of the keyboard's animation.
 inline const std::string keyboardAnimationDurationUserInfoKey = "KeyboardAnimationDurationUserInfoKey";
 
+// Posted by Application when a scene is disconnected (the user closed its
+// window, for one); the notification's object is the scene.
+inline const NotificationName sceneDidDisconnectNotification = "SceneDidDisconnectNotification";
+
 // Posted by Device when its orientation changes.
 inline const NotificationName deviceOrientationDidChangeNotification =
     "DeviceOrientationDidChangeNotification";

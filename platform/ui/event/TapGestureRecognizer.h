@@ -14,6 +14,19 @@ public:
 
 protected:
     TapGestureRecognizer() = default;
+
+    // A touch that lifts inside the view, within a small distance of where it
+    // went down, is a tap; enough taps in a row, each soon after the one
+    // before, near it, make the gesture.
+    void touchBegan(const Touch& touch) override;
+    void touchEnded(const Touch& touch) override;
+    void touchCancelled(const Touch& touch) override;
+
+private:
+    graphics::Point m_start;
+    graphics::Point m_lastTap;
+    double m_lastTapTime = 0;
+    int m_taps = 0;
 };
 
 } // namespace ui

@@ -71,12 +71,14 @@ void Layer::setFrame(const graphics::Rect& frame) {
     m_bounds.size = rect.size;
     m_position = {rect.origin.x + m_anchorPoint.x * rect.size.width,
                   rect.origin.y + m_anchorPoint.y * rect.size.height};
+    LayerChanges::note();
 }
 
 void Layer::adopt(const std::shared_ptr<Layer>& layer) {
     if (auto previous = layer->superlayer())
         std::erase(previous->m_sublayers, layer);
     layer->m_superlayer = std::static_pointer_cast<Layer>(shared_from_this());
+    LayerChanges::note();
 }
 
 void Layer::setSublayers(std::vector<std::shared_ptr<Layer>> sublayers) {
@@ -119,6 +121,7 @@ void Layer::removeFromSuperlayer() {
     auto protector = std::static_pointer_cast<Layer>(shared_from_this());
     std::erase(parent->m_sublayers, protector);
     m_superlayer.reset();
+    LayerChanges::note();
 }
 
 std::optional<AnimationValue> Layer::value(std::string_view keyPath) const {
@@ -310,6 +313,7 @@ void Layer::addAnimation(const Animation& animation, std::optional<std::string> 
     if (key)
         std::erase_if(m_animations, [&](const KeyedAnimation& entry) { return entry.key == key; });
     m_animations.push_back({std::move(key), std::move(copy)});
+    LayerChanges::note();
 }
 
 std::shared_ptr<const Animation> Layer::animation(std::string_view key) const {
@@ -333,15 +337,22 @@ std::vector<std::string> Layer::animationKeys() const {
 
 void Layer::removeAnimation(std::string_view key) {
     std::erase_if(m_animations, [&](const KeyedAnimation& entry) { return entry.key == key; });
+    LayerChanges::note();
 }
 
 void Layer::removeAllAnimations() {
     m_animations.clear();
+    LayerChanges::note();
 }
 
 bool Layer::hasAnimations() const {
     pruneEnded();
     return !m_animations.empty();
+}
+
+bool Layer::isAnimating(double time) const {
+    return std::ranges::any_of(
+        m_animations, [time](const KeyedAnimation& entry) { return !entry.animation->hasEnded(time); });
 }
 
 std::shared_ptr<Layer> Layer::presentation(double time) const {

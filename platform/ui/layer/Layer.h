@@ -12,6 +12,7 @@
 #include "platform/ui/animation/Animation.h"
 #include "platform/ui/animation/AnimationValue.h"
 #include "platform/ui/layer/ContentsGravity.h"
+#include "platform/ui/layer/LayerChanges.h"
 #include "platform/ui/runtime/Object.h"
 
 #include <memory>
@@ -48,23 +49,38 @@ public:
     // The layer's own coordinate space: origin and size.
     const graphics::Rect& bounds() const { return m_bounds; }
     // Changes the layer's own coordinate space.
-    void setBounds(const graphics::Rect& bounds) { m_bounds = bounds; }
+    void setBounds(const graphics::Rect& bounds) {
+        m_bounds = bounds;
+        LayerChanges::note();
+    }
     // Where the anchor point sits in the superlayer.
     graphics::Point position() const { return m_position; }
     // Moves the layer.
-    void setPosition(graphics::Point position) { m_position = position; }
+    void setPosition(graphics::Point position) {
+        m_position = position;
+        LayerChanges::note();
+    }
     // The point of the bounds the layer turns and scales about, as a unit-square fraction.
     graphics::Point anchorPoint() const { return m_anchorPoint; }
     // Changes the anchor point.
-    void setAnchorPoint(graphics::Point anchorPoint) { m_anchorPoint = anchorPoint; }
+    void setAnchorPoint(graphics::Point anchorPoint) {
+        m_anchorPoint = anchorPoint;
+        LayerChanges::note();
+    }
     // The transform about the anchor point.
     const graphics::AffineTransform& transform() const { return m_transform; }
     // Changes the transform.
-    void setTransform(const graphics::AffineTransform& transform) { m_transform = transform; }
+    void setTransform(const graphics::AffineTransform& transform) {
+        m_transform = transform;
+        LayerChanges::note();
+    }
     // The transform applied to the sublayers, about the bounds' centre.
     const graphics::AffineTransform& sublayerTransform() const { return m_sublayerTransform; }
     // Changes the sublayers' transform.
-    void setSublayerTransform(const graphics::AffineTransform& transform) { m_sublayerTransform = transform; }
+    void setSublayerTransform(const graphics::AffineTransform& transform) {
+        m_sublayerTransform = transform;
+        LayerChanges::note();
+    }
     // The bounds as the superlayer sees them: the smallest upright rectangle
     // around the transformed bounds. Setting it sets position and bounds size
     // as if the transform were the identity.
@@ -77,74 +93,125 @@ public:
     // The layer's opacity, 0 to 1; its sublayers fade with it.
     float opacity() const { return m_opacity; }
     // Changes the opacity.
-    void setOpacity(float opacity) { m_opacity = opacity; }
+    void setOpacity(float opacity) {
+        m_opacity = opacity;
+        LayerChanges::note();
+    }
     // Whether the layer is hidden, sublayers and all.
     bool isHidden() const { return m_hidden; }
     // Hides or shows the layer.
-    void setHidden(bool hidden) { m_hidden = hidden; }
+    void setHidden(bool hidden) {
+        m_hidden = hidden;
+        LayerChanges::note();
+    }
     // The colour filling the bounds (within the corners); none for clear.
     const std::optional<graphics::Color>& backgroundColor() const { return m_backgroundColor; }
     // Changes the background.
-    void setBackgroundColor(std::optional<graphics::Color> color) { m_backgroundColor = color; }
+    void setBackgroundColor(std::optional<graphics::Color> color) {
+        m_backgroundColor = color;
+        LayerChanges::note();
+    }
     // The radius of the rounded corners of background and border.
     double cornerRadius() const { return m_cornerRadius; }
     // Rounds the corners (see maskedCorners()).
-    void setCornerRadius(double radius) { m_cornerRadius = radius; }
+    void setCornerRadius(double radius) {
+        m_cornerRadius = radius;
+        LayerChanges::note();
+    }
     // The corners the radius applies to; all by default.
     graphics::RectCorner maskedCorners() const { return m_maskedCorners; }
     // Changes which corners are rounded.
-    void setMaskedCorners(graphics::RectCorner corners) { m_maskedCorners = corners; }
+    void setMaskedCorners(graphics::RectCorner corners) {
+        m_maskedCorners = corners;
+        LayerChanges::note();
+    }
     // The border's width, drawn inside the bounds.
     double borderWidth() const { return m_borderWidth; }
     // Changes the border's width.
-    void setBorderWidth(double width) { m_borderWidth = width; }
+    void setBorderWidth(double width) {
+        m_borderWidth = width;
+        LayerChanges::note();
+    }
     // The border's colour; none draws no border.
     const std::optional<graphics::Color>& borderColor() const { return m_borderColor; }
     // Changes the border's colour.
-    void setBorderColor(std::optional<graphics::Color> color) { m_borderColor = color; }
+    void setBorderColor(std::optional<graphics::Color> color) {
+        m_borderColor = color;
+        LayerChanges::note();
+    }
     // Whether content and sublayers are cut at the (rounded) bounds.
     bool masksToBounds() const { return m_masksToBounds; }
     // Cuts content and sublayers at the bounds, or not.
-    void setMasksToBounds(bool masks) { m_masksToBounds = masks; }
+    void setMasksToBounds(bool masks) {
+        m_masksToBounds = masks;
+        LayerChanges::note();
+    }
     // A promise that the content fills the bounds.
     bool isOpaque() const { return m_opaque; }
     // Makes or drops the promise.
-    void setOpaque(bool opaque) { m_opaque = opaque; }
+    void setOpaque(bool opaque) {
+        m_opaque = opaque;
+        LayerChanges::note();
+    }
 
     // Shadow: drawn below the layer from its content's (or the shadow path's) outline.
     const std::optional<graphics::Color>& shadowColor() const { return m_shadowColor; }
     // Changes the shadow's colour; none draws no shadow.
-    void setShadowColor(std::optional<graphics::Color> color) { m_shadowColor = color; }
+    void setShadowColor(std::optional<graphics::Color> color) {
+        m_shadowColor = color;
+        LayerChanges::note();
+    }
     // The shadow's opacity; 0 (no shadow) by default.
     float shadowOpacity() const { return m_shadowOpacity; }
     // Changes the shadow's opacity.
-    void setShadowOpacity(float opacity) { m_shadowOpacity = opacity; }
+    void setShadowOpacity(float opacity) {
+        m_shadowOpacity = opacity;
+        LayerChanges::note();
+    }
     // How far the shadow is moved from the layer.
     graphics::Size shadowOffset() const { return m_shadowOffset; }
     // Changes the shadow's offset.
-    void setShadowOffset(graphics::Size offset) { m_shadowOffset = offset; }
+    void setShadowOffset(graphics::Size offset) {
+        m_shadowOffset = offset;
+        LayerChanges::note();
+    }
     // The shadow's blur radius.
     double shadowRadius() const { return m_shadowRadius; }
     // Changes the shadow's blur radius.
-    void setShadowRadius(double radius) { m_shadowRadius = radius; }
+    void setShadowRadius(double radius) {
+        m_shadowRadius = radius;
+        LayerChanges::note();
+    }
     // The shadow's outline in the layer's space; none follows the content.
     const std::optional<graphics::Path>& shadowPath() const { return m_shadowPath; }
     // Changes the shadow's outline.
-    void setShadowPath(std::optional<graphics::Path> path) { m_shadowPath = std::move(path); }
+    void setShadowPath(std::optional<graphics::Path> path) {
+        m_shadowPath = std::move(path);
+        LayerChanges::note();
+    }
 
     // A bitmap shown over the background, placed in the bounds by the gravity.
     const std::optional<graphics::Image>& contents() const { return m_contents; }
     // Shows `image` over the background; none shows nothing.
-    void setContents(std::optional<graphics::Image> image) { m_contents = std::move(image); }
+    void setContents(std::optional<graphics::Image> image) {
+        m_contents = std::move(image);
+        LayerChanges::note();
+    }
     // How the contents are placed in the bounds.
     ContentsGravity contentsGravity() const { return m_contentsGravity; }
     // Changes how the contents are placed.
-    void setContentsGravity(ContentsGravity gravity) { m_contentsGravity = gravity; }
+    void setContentsGravity(ContentsGravity gravity) {
+        m_contentsGravity = gravity;
+        LayerChanges::note();
+    }
 
     // A name for finding the layer in a tree; none by default.
     const std::optional<std::string>& name() const { return m_name; }
     // Changes the name.
-    void setName(std::optional<std::string> name) { m_name = std::move(name); }
+    void setName(std::optional<std::string> name) {
+        m_name = std::move(name);
+        LayerChanges::note();
+    }
 
     // The tree. Sublayers are owned; the superlayer is a weak back reference.
     const std::vector<std::shared_ptr<Layer>>& sublayers() const { return m_sublayers; }
@@ -164,16 +231,25 @@ public:
     // A layer whose alpha cuts out this layer's content (and its sublayers').
     const std::shared_ptr<Layer>& mask() const { return m_mask; }
     // Sets the mask layer; null for none.
-    void setMask(std::shared_ptr<Layer> mask) { m_mask = std::move(mask); }
+    void setMask(std::shared_ptr<Layer> mask) {
+        m_mask = std::move(mask);
+        LayerChanges::note();
+    }
 
     // The view (or other owner) that draws the content and lays out sublayers.
     std::shared_ptr<LayerDelegate> delegate() const { return m_delegate.lock(); }
     // Sets the delegate, held weakly.
-    void setDelegate(const std::shared_ptr<LayerDelegate>& delegate) { m_delegate = delegate; }
+    void setDelegate(const std::shared_ptr<LayerDelegate>& delegate) {
+        m_delegate = delegate;
+        LayerChanges::note();
+    }
     // Whether the content is to be drawn again.
     bool needsDisplay() const { return m_needsDisplay; }
     // Marks the content to be drawn again at the next displayIfNeeded().
-    void setNeedsDisplay() { m_needsDisplay = true; }
+    void setNeedsDisplay() {
+        m_needsDisplay = true;
+        LayerChanges::note();
+    }
     // Records the delegate's drawing as the layer's retained content (vector
     // commands, replayed at any scale) and clears needsDisplay.
     void display();
@@ -205,6 +281,9 @@ public:
     void removeAllAnimations();
     // Whether any animation is on the layer.
     bool hasAnimations() const;
+    // Whether an animation of the layer (not of its sublayers) still changes
+    // what it shows at media time `time`: one not yet begun or not yet ended.
+    bool isAnimating(double time) const;
 
     // A copy of the tree (sublayers and mask included) with every animation
     // applied at media time `time`.

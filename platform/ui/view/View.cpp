@@ -333,6 +333,26 @@ bool View::pointInside(graphics::Point point) const {
     return bounds().contains(point);
 }
 
+void View::touchesBegan(const Touch& touch) {
+    if (auto next = superview())
+        next->touchesBegan(touch);
+}
+
+void View::touchesMoved(const Touch& touch) {
+    if (auto next = superview())
+        next->touchesMoved(touch);
+}
+
+void View::touchesEnded(const Touch& touch) {
+    if (auto next = superview())
+        next->touchesEnded(touch);
+}
+
+void View::touchesCancelled(const Touch& touch) {
+    if (auto next = superview())
+        next->touchesCancelled(touch);
+}
+
 std::shared_ptr<View> View::hitTest(graphics::Point point) {
     if (isHidden() || alpha() < 0.01 || !m_userInteractionEnabled || !pointInside(point))
         return nullptr;

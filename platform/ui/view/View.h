@@ -24,6 +24,7 @@ namespace ui {
 
 class Window;
 class GestureRecognizer;
+class Touch;
 
 // A rectangle on screen backed by a layer: geometry, appearance, the subview
 // tree, layout (autoresizing or constraints) and drawing. Geometry and
@@ -168,7 +169,10 @@ public:
     virtual bool pointInside(graphics::Point point) const;
 
     // Marks the view for layout at the next pass (or layoutIfNeeded()).
-    void setNeedsLayout() { m_needsLayout = true; }
+    void setNeedsLayout() {
+        m_needsLayout = true;
+        LayerChanges::note();
+    }
     // Whether a layout is pending.
     bool needsLayout() const { return m_needsLayout; }
     // Lays out now, where needed, this view, its descendants and the
@@ -215,6 +219,16 @@ public:
     void setNeedsDisplay() { m_layer->setNeedsDisplay(); }
     // Draws the view's content in its bounds space; nothing by default.
     virtual void draw(graphics::GraphicsContext&, const graphics::Rect&) {}
+
+    // A touch that began on this view (see Window::sendTouch). By default
+    // each passes the touch on to the superview, as the responder chain does.
+    virtual void touchesBegan(const Touch& touch);
+    // The touch moved.
+    virtual void touchesMoved(const Touch& touch);
+    // The touch lifted.
+    virtual void touchesEnded(const Touch& touch);
+    // The touch was taken away: a gesture recognizer recognized it, or the window went.
+    virtual void touchesCancelled(const Touch& touch);
 
     // Gesture recognisers attached to the view.
     const std::vector<std::shared_ptr<GestureRecognizer>>& gestureRecognizers() const {

@@ -1,6 +1,8 @@
 #include "platform/ui/window/Application.h"
 
 #include "platform/foundation/runloop/DispatchQueue.h"
+#include "platform/ui/event/NotificationCenter.h"
+#include "platform/ui/event/SystemNotifications.h"
 #include "platform/ui/window/Window.h"
 #include "platform/ui/window/WindowScene.h"
 
@@ -40,7 +42,8 @@ void Application::connect(const std::shared_ptr<WindowScene>& scene) {
 }
 
 void Application::disconnect(const std::shared_ptr<WindowScene>& scene) {
-    std::erase(m_scenes, scene);
+    if (std::erase(m_scenes, scene) > 0)
+        NotificationCenter::defaultCenter().post(sceneDidDisconnectNotification, scene);
 }
 
 std::vector<std::shared_ptr<Window>> Application::windows() const {

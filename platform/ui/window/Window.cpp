@@ -1,11 +1,15 @@
 #include "platform/ui/window/Window.h"
 
 #include "platform/ui/controller/ViewController.h"
+#include "platform/ui/display/Display.h"
+#include "platform/ui/display/WindowPresenter.h"
 #include "platform/ui/system/Screen.h"
 #include "platform/ui/window/Application.h"
 #include "platform/ui/window/WindowScene.h"
 
 namespace ui {
+
+Window::~Window() = default;
 
 std::shared_ptr<Window> Window::create(const std::shared_ptr<WindowScene>& scene) {
     auto window = create(Screen::main().bounds());
@@ -55,6 +59,8 @@ void Window::setWindowScene(const std::shared_ptr<WindowScene>& scene) {
         });
     }
     m_windowScene = scene;
+    if (!scene)
+        closeOnDisplay();
     if (scene)
         scene->m_windows.push_back(std::static_pointer_cast<Window>(shared_from_this()));
 }
@@ -70,6 +76,16 @@ void Window::makeKey() {
 void Window::makeKeyAndVisible() {
     setHidden(false);
     makeKey();
+    if (!Display::isConnected())
+        return;
+    if (!m_presenter)
+        m_presenter = WindowPresenter::create(*this);
+    if (m_presenter)
+        m_presenter->present();
+}
+
+void Window::closeOnDisplay() {
+    m_presenter.reset();
 }
 
 void Window::setWindowSafeAreaInsets(const graphics::EdgeInsets& insets) {

@@ -1,10 +1,15 @@
 #pragma once
 
+#include "platform/ui/event/Touch.h"
 #include "platform/ui/view/View.h"
+
+#include <optional>
+#include <vector>
 
 namespace ui {
 
 class ViewController;
+class WindowPresenter;
 class WindowScene;
 
 // The root of a view tree on screen. Its root view controller's view fills
@@ -14,8 +19,16 @@ class WindowScene;
 //     auto window = Window::create(scene);
 //     window->setRootViewController(NavigationController::create(home));
 //     window->makeKeyAndVisible();
+//
+// In a process connected to a display (Display::connect), a window made key
+// and visible shows as a top-level window of its size, drawn whenever what
+// it shows changes, with the pointer's touches and the wheel's scrolling sent
+// to it; leaving its scene or going away closes it. Otherwise windows are
+// only drawn into images.
 class PLATFORM_API Window : public View {
 public:
+    ~Window() override;
+
     // A window of the screen's size in the scene (none: not shown by any scene).
     static std::shared_ptr<Window> create(const std::shared_ptr<WindowScene>& scene = nullptr);
     // A window with `frame`, in no scene.
@@ -50,10 +63,41 @@ public:
 
     void layoutSubviews() override;
 
+    // Delivers one step of a touch at `location`, in the window's space. A
+    // touch that begins goes to the view hit there (hitTest: hidden,
+    // transparent and non-interactive views and what lies outside its
+    // superview's bounds are passed over); that view and the gesture
+    // recognizers of it and its ancestors then follow the touch until it
+    // ends. Once a recognizer has recognized its gesture, the view's touch is
+    // cancelled. A touch that begins while another is down cancels that one.
+    void sendTouch(Touch::Phase phase, graphics::Point location);
+    // Scrolls the innermost scroll view under `location` that allows
+    // scrolling by `delta` points, within its content and insets; returns
+    // whether one moved.
+    bool sendScroll(graphics::Point location, graphics::Size delta);
+
+    // Whether the window is shown on the display now.
+    bool isOnDisplay() const { return m_presenter != nullptr; }
+
 protected:
     Window() = default;
 
 private:
+    friend class WindowPresenter;
+    // The touch being followed: the view it began on, the recognizers that
+    // watch it, and where it was last.
+    struct TouchSequence {
+        std::weak_ptr<View> view;
+        std::vector<std::shared_ptr<GestureRecognizer>> recognizers;
+        graphics::Point location;
+        bool viewCancelled = false;
+    };
+
+    void deliver(TouchSequence& sequence, const Touch& touch);
+    void closeOnDisplay();
+
+    std::unique_ptr<WindowPresenter> m_presenter;
+    std::unique_ptr<TouchSequence> m_touch;
     std::shared_ptr<ViewController> m_rootViewController;
     std::weak_ptr<WindowScene> m_windowScene;
     double m_windowLevel = 0;

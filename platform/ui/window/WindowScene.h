@@ -3,6 +3,7 @@
 #include "platform/ui/runtime/Object.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace ui {
@@ -24,6 +25,12 @@ public:
     // Set by the host as the application moves between foreground and background.
     void setActivationState(ActivationState state) { m_activationState = state; }
 
+    // The title a desktop shows for the scene's windows; empty (the default)
+    // shows the application's display name.
+    const std::string& title() const { return m_title; }
+    // Read when a window of the scene is shown.
+    void setTitle(std::string title) { m_title = std::move(title); }
+
     // The windows shown in the scene, in the order they joined; gone windows are skipped.
     std::vector<std::shared_ptr<Window>> windows() const;
 
@@ -33,6 +40,7 @@ private:
         : m_activationState(state) {}
 
     ActivationState m_activationState;
+    std::string m_title;
     std::vector<std::weak_ptr<Window>> m_windows;
 };
 

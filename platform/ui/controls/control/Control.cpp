@@ -1,5 +1,7 @@
 #include "platform/ui/controls/control/Control.h"
 
+#include "platform/ui/event/Touch.h"
+
 #include <algorithm>
 
 namespace ui {
@@ -8,6 +10,79 @@ std::shared_ptr<Control> Control::create(const graphics::Rect& frame) {
     auto control = adopt(new Control);
     control->setFrame(frame);
     return control;
+}
+
+void Control::setEnabled(bool enabled) {
+    if (enabled == m_enabled)
+        return;
+    m_enabled = enabled;
+    if (!enabled && m_tracking) {
+        m_tracking = false;
+        setHighlighted(false);
+    }
+    // What a control shows depends on its state.
+    setNeedsLayout();
+    setNeedsDisplay();
+}
+
+void Control::setSelected(bool selected) {
+    if (selected == m_selected)
+        return;
+    m_selected = selected;
+    setNeedsLayout();
+    setNeedsDisplay();
+}
+
+void Control::setHighlighted(bool highlighted) {
+    if (highlighted == m_highlighted)
+        return;
+    m_highlighted = highlighted;
+    setNeedsLayout();
+    setNeedsDisplay();
+}
+
+void Control::touchesBegan(const Touch&) {
+    if (!m_enabled)
+        return;
+    auto protector = shared_from_this();
+    m_tracking = true;
+    m_touchInside = true;
+    setHighlighted(true);
+    sendActions(ControlEvents::touchDown);
+}
+
+void Control::touchesMoved(const Touch& touch) {
+    if (!m_tracking)
+        return;
+    auto protector = shared_from_this();
+    const bool inside = pointInside(touch.location(this));
+    if (inside != m_touchInside) {
+        m_touchInside = inside;
+        setHighlighted(inside);
+        sendActions(inside ? ControlEvents::touchDragEnter : ControlEvents::touchDragExit);
+    }
+    sendActions(inside ? ControlEvents::touchDragInside : ControlEvents::touchDragOutside);
+}
+
+void Control::touchesEnded(const Touch& touch) {
+    if (!m_tracking)
+        return;
+    auto protector = shared_from_this();
+    m_tracking = false;
+    setHighlighted(false);
+    if (pointInside(touch.location(this)))
+        sendActions(ControlEvents::touchUpInside | ControlEvents::primaryActionTriggered);
+    else
+        sendActions(ControlEvents::touchUpOutside);
+}
+
+void Control::touchesCancelled(const Touch&) {
+    if (!m_tracking)
+        return;
+    auto protector = shared_from_this();
+    m_tracking = false;
+    setHighlighted(false);
+    sendActions(ControlEvents::touchCancel);
 }
 
 ControlState Control::state() const {

@@ -29,15 +29,15 @@ public:
     // On by default; off puts the control in the disabled state.
     bool isEnabled() const { return m_enabled; }
     // Part of state(), which picks the values a button shows.
-    void setEnabled(bool enabled) { m_enabled = enabled; }
+    void setEnabled(bool enabled);
     // Off by default; toggles such as segments set it.
     bool isSelected() const { return m_selected; }
     // Part of state(), which picks the values a button shows.
-    void setSelected(bool selected) { m_selected = selected; }
+    void setSelected(bool selected);
     // Whether a touch is down on the control now.
     bool isHighlighted() const { return m_highlighted; }
-    // Part of state(); set while a touch is down.
-    void setHighlighted(bool highlighted) { m_highlighted = highlighted; }
+    // Part of state(); set while a touch is down inside the control.
+    void setHighlighted(bool highlighted);
     // The current state made of the flags above.
     ControlState state() const;
 
@@ -68,6 +68,17 @@ public:
     // with the control as the one argument (std::shared_ptr<Control>).
     void sendActions(ControlEvents events);
 
+    // Whether a touch that began on the control is being followed now.
+    bool isTracking() const { return m_tracking; }
+    // Tracking: touch down highlights the control and sends touchDown; moving
+    // sends the drag events, the highlight following whether the touch is
+    // inside; lifting inside sends touchUpInside and primaryActionTriggered,
+    // outside touchUpOutside. A disabled control takes no touches.
+    void touchesBegan(const Touch& touch) override;
+    void touchesMoved(const Touch& touch) override;
+    void touchesEnded(const Touch& touch) override;
+    void touchesCancelled(const Touch& touch) override;
+
 protected:
     Control() = default;
 
@@ -85,6 +96,8 @@ private:
     bool m_enabled = true;
     bool m_selected = false;
     bool m_highlighted = false;
+    bool m_tracking = false;
+    bool m_touchInside = false;
     ContentHorizontalAlignment m_contentHorizontalAlignment = ContentHorizontalAlignment::center;
     ContentVerticalAlignment m_contentVerticalAlignment = ContentVerticalAlignment::center;
     std::vector<TargetAction> m_targetActions;

@@ -23,6 +23,8 @@ enum class ControlEvents : std::uint32_t {
     touchDownRepeat = 1 << 1,
     touchDragInside = 1 << 2,
     touchDragOutside = 1 << 3,
+    touchDragEnter = 1 << 4,
+    touchDragExit = 1 << 5,
     touchUpInside = 1 << 6,
     touchUpOutside = 1 << 7,
     touchCancel = 1 << 8,

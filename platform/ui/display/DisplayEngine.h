@@ -1,0 +1,73 @@
+#pragma once
+
+// The interface between the interface platform (platform_ui) and its display
+// engine, which a process opens when it connects to a display (the table is
+// in platform/ui/gtk/EngineInterface.h). Both sides are built by the same
+// compiler from this header; the engine links nothing of platform_ui.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace ui::engine {
+
+// A frame's pixels: 32-bit words (alpha in the top byte, then red, green,
+// blue), premultiplied: the layout of graphics::PixelBuffer.
+struct FramePixels {
+    const std::uint8_t* data = nullptr;
+    int width = 0;
+    int height = 0;
+    std::size_t stride = 0;
+};
+
+// Where the pointer's button is in its course.
+enum class PointerPhase { pressed, moved, released, cancelled };
+
+// What a top-level window asks of the window it shows. Called on the main
+// thread, from the GLib main context the run loop iterates. Points are the
+// window's, from its top-left corner.
+class WindowClient {
+public:
+    virtual ~WindowClient() = default;
+
+    // The window's content at `scale` device pixels per point; the pixels
+    // stay valid until the next call.
+    virtual FramePixels drawFrame(int scale) = 0;
+    // Whether animations still change what the window shows: while they do,
+    // the engine draws a frame on every tick of the display's frame clock.
+    virtual bool isAnimating() = 0;
+    // The pointer with its first button held, as a touch.
+    virtual void pointer(PointerPhase phase, double x, double y) = 0;
+    // A wheel or touchpad scroll over (x, y) by (dx, dy) points.
+    virtual void scroll(double x, double y, double dx, double dy) = 0;
+    // The window gained or lost the keyboard focus.
+    virtual void focusChanged(bool focused) = 0;
+    // The user closed the window (its close button, the window manager); it
+    // is hidden already and goes when its owner destroys it.
+    virtual void closeRequested() = 0;
+};
+
+// One top-level window. Destroying it closes it.
+class DisplayWindow {
+public:
+    virtual ~DisplayWindow() = default;
+
+    virtual void setTitle(const std::string& title) = 0;
+    // The size of the content in points.
+    virtual void setContentSize(int width, int height) = 0;
+    // Shows the window, raised, with the keyboard focus.
+    virtual void present() = 0;
+    // Draws a frame at the next tick of the frame clock; calls before it come are one.
+    virtual void setNeedsDisplay() = 0;
+};
+
+// The engine: one per process, for the life of the process.
+class DisplayEngine {
+public:
+    virtual ~DisplayEngine() = default;
+
+    virtual std::unique_ptr<DisplayWindow> createWindow(WindowClient& client) = 0;
+};
+
+} // namespace ui::engine

@@ -1,0 +1,139 @@
+#include "platform/ui/display/WindowPresenter.h"
+
+#include "platform/foundation/files/Bundle.h"
+#include "platform/foundation/runloop/DispatchQueue.h"
+#include "platform/ui/animation/MediaClock.h"
+#include "platform/ui/display/DisplayConnection.h"
+#include "platform/ui/layer/LayerRenderer.h"
+#include "platform/ui/window/Application.h"
+#include "platform/ui/window/Window.h"
+#include "platform/ui/window/WindowScene.h"
+
+#include <cerrno>
+#include <cmath>
+
+namespace ui {
+
+namespace {
+
+// The name a desktop shows for the application: the bundle's display name,
+// else its name, else the program's.
+std::string applicationDisplayName() {
+    if (auto bundle = foundation::Bundle::main()) {
+        for (const char* key : {"CFBundleDisplayName", "CFBundleName"}) {
+            auto value = bundle->infoValue(key);
+            if (const std::string* text = value ? value->as<std::string>() : nullptr; text && !text->empty())
+                return *text;
+        }
+    }
+    return program_invocation_short_name;
+}
+
+bool animates(const Layer& layer, double time) {
+    if (layer.isAnimating(time))
+        return true;
+    for (const auto& sublayer : layer.sublayers()) {
+        if (animates(*sublayer, time))
+            return true;
+    }
+    return layer.mask() && animates(*layer.mask(), time);
+}
+
+Touch::Phase touchPhase(engine::PointerPhase phase) {
+    switch (phase) {
+    case engine::PointerPhase::pressed:
+        return Touch::Phase::began;
+    case engine::PointerPhase::moved:
+        return Touch::Phase::moved;
+    case engine::PointerPhase::released:
+        return Touch::Phase::ended;
+    case engine::PointerPhase::cancelled:
+        return Touch::Phase::cancelled;
+    }
+    return Touch::Phase::cancelled;
+}
+
+} // namespace
+
+std::unique_ptr<WindowPresenter> WindowPresenter::create(Window& window) {
+    if (!DisplayConnection::engine())
+        return nullptr;
+    return std::unique_ptr<WindowPresenter>(new WindowPresenter(window));
+}
+
+WindowPresenter::WindowPresenter(Window& window)
+    : m_window(window)
+    , m_displayWindow(DisplayConnection::engine()->createWindow(*this)) {
+    const graphics::Size size = window.bounds().size;
+    auto scene = window.windowScene();
+    m_displayWindow->setTitle(scene && !scene->title().empty() ? scene->title() : applicationDisplayName());
+    m_displayWindow->setContentSize(static_cast<int>(std::lround(size.width)),
+                                    static_cast<int>(std::lround(size.height)));
+    DisplayConnection::add(*this);
+}
+
+WindowPresenter::~WindowPresenter() {
+    DisplayConnection::remove(*this);
+}
+
+void WindowPresenter::present() {
+    m_displayWindow->present();
+    setNeedsDisplay();
+}
+
+void WindowPresenter::setNeedsDisplay() {
+    if (m_framePending)
+        return;
+    m_framePending = true;
+    m_displayWindow->setNeedsDisplay();
+}
+
+engine::FramePixels WindowPresenter::drawFrame(int scale) {
+    m_framePending = false;
+    DisplayConnection::DrawingScope drawing;
+    m_frame = LayerRenderer::image(*m_window.layer(), scale, MediaClock::now());
+    if (!m_frame || !m_frame->bitmap())
+        return {};
+    const graphics::PixelBuffer& pixels = *m_frame->bitmap();
+    return {pixels.bytes().data(), pixels.width(), pixels.height(), pixels.stride()};
+}
+
+bool WindowPresenter::isAnimating() {
+    return animates(*m_window.layer(), MediaClock::now());
+}
+
+void WindowPresenter::pointer(engine::PointerPhase phase, double x, double y) {
+    auto protector = m_window.shared_from_this();
+    m_window.sendTouch(touchPhase(phase), {x, y});
+}
+
+void WindowPresenter::scroll(double x, double y, double dx, double dy) {
+    auto protector = m_window.shared_from_this();
+    m_window.sendScroll({x, y}, {dx, dy});
+}
+
+void WindowPresenter::focusChanged(bool focused) {
+    if (focused)
+        m_window.makeKey();
+}
+
+// As when the system takes a scene away: it is no longer attached, the
+// application lets it go, and its windows go with it.
+void WindowPresenter::closeRequested() {
+    auto window = std::static_pointer_cast<Window>(m_window.shared_from_this());
+    if (m_window.m_touch)
+        m_window.sendTouch(Touch::Phase::cancelled, {});
+    if (auto scene = window->windowScene()) {
+        scene->setActivationState(WindowScene::ActivationState::unattached);
+        Application::shared().disconnect(scene);
+    }
+    // The engine is inside its own window's signal: the window is destroyed
+    // once that has returned.
+    std::weak_ptr<Window> weak = window;
+    foundation::DispatchQueue::main().async([weak] {
+        if (auto gone = weak.lock())
+            gone->closeOnDisplay();
+    });
+}
+
+} // namespace ui

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/graphics/Image.h"
+#include "platform/ui/display/DisplayEngine.h"
+
+#include <memory>
+#include <optional>
+
+namespace ui {
+
+class Window;
+
+// Shows one Window in a top-level window of the display engine: draws its
+// layer tree with the renderer that draws images, at the media clock's time,
+// whenever it changed or animates, and turns the pointer into the window's
+// touches. The window owns its presenter.
+class WindowPresenter final : public engine::WindowClient {
+public:
+    // None when the process is not connected to a display.
+    static std::unique_ptr<WindowPresenter> create(Window& window);
+    ~WindowPresenter() override;
+
+    // Shows the window, raised, with the keyboard focus.
+    void present();
+    // Something the window shows changed: one frame at the next tick.
+    void setNeedsDisplay();
+
+    engine::FramePixels drawFrame(int scale) override;
+    bool isAnimating() override;
+    void pointer(engine::PointerPhase phase, double x, double y) override;
+    void scroll(double x, double y, double dx, double dy) override;
+    void focusChanged(bool focused) override;
+    void closeRequested() override;
+
+private:
+    explicit WindowPresenter(Window& window);
+
+    Window& m_window;
+    std::unique_ptr<engine::DisplayWindow> m_displayWindow;
+    std::optional<graphics::Image> m_frame;
+    bool m_framePending = false;
+};
+
+} // namespace ui

@@ -1,0 +1,154 @@
+#include "platform/ui/gtk/GtkDisplayWindow.h"
+
+namespace ui::engine {
+
+namespace {
+
+// A notch of a mouse wheel moves content this many points; touchpads report
+// points of their own.
+constexpr double pointsPerWheelStep = 40;
+
+} // namespace
+
+GtkDisplayWindow::GtkDisplayWindow(WindowClient& client)
+    : m_client(client)
+    , m_window(GTK_WINDOW(gtk_window_new()))
+    , m_area(gtk_drawing_area_new()) {
+    // The window is the size of its content, as a phone's screen is.
+    gtk_window_set_resizable(m_window, FALSE);
+    gtk_drawing_area_set_draw_func(GTK_DRAWING_AREA(m_area), draw, this, nullptr);
+    gtk_window_set_child(m_window, m_area);
+
+    GtkGesture* drag = gtk_gesture_drag_new();
+    gtk_gesture_single_set_button(GTK_GESTURE_SINGLE(drag), GDK_BUTTON_PRIMARY);
+    g_signal_connect(drag, "drag-begin", G_CALLBACK(dragBegin), this);
+    g_signal_connect(drag, "drag-update", G_CALLBACK(dragUpdate), this);
+    g_signal_connect(drag, "drag-end", G_CALLBACK(dragEnd), this);
+    g_signal_connect(drag, "cancel", G_CALLBACK(dragCancel), this);
+    gtk_widget_add_controller(m_area, GTK_EVENT_CONTROLLER(drag));
+
+    GtkEventController* motion = gtk_event_controller_motion_new();
+    g_signal_connect(motion, "motion", G_CALLBACK(pointerMotion), this);
+    gtk_widget_add_controller(m_area, motion);
+
+    GtkEventController* wheel = gtk_event_controller_scroll_new(GTK_EVENT_CONTROLLER_SCROLL_BOTH_AXES);
+    g_signal_connect(wheel, "scroll", G_CALLBACK(scroll), this);
+    gtk_widget_add_controller(m_area, wheel);
+
+    g_signal_connect(m_window, "notify::is-active", G_CALLBACK(activeChanged), this);
+    g_signal_connect(m_window, "close-request", G_CALLBACK(closeRequest), this);
+}
+
+GtkDisplayWindow::~GtkDisplayWindow() {
+    setAnimating(false);
+    g_signal_handlers_disconnect_by_data(m_window, this);
+    gtk_window_destroy(m_window);
+}
+
+void GtkDisplayWindow::setTitle(const std::string& title) {
+    gtk_window_set_title(m_window, title.c_str());
+}
+
+void GtkDisplayWindow::setContentSize(int width, int height) {
+    gtk_widget_set_size_request(m_area, width, height);
+}
+
+void GtkDisplayWindow::present() {
+    gtk_window_present(m_window);
+}
+
+void GtkDisplayWindow::setNeedsDisplay() {
+    gtk_widget_queue_draw(m_area);
+}
+
+void GtkDisplayWindow::draw(GtkDrawingArea* area, cairo_t* cairo, int, int, gpointer self) {
+    auto* window = static_cast<GtkDisplayWindow*>(self);
+    const int scale = gtk_widget_get_scale_factor(GTK_WIDGET(area));
+    const FramePixels frame = window->m_client.drawFrame(scale);
+    if (frame.data) {
+        // Cairo only reads a source surface; the frame stays the client's.
+        cairo_surface_t* surface =
+            cairo_image_surface_create_for_data(const_cast<unsigned char*>(frame.data), CAIRO_FORMAT_ARGB32,
+                                                frame.width, frame.height, static_cast<int>(frame.stride));
+        cairo_surface_set_device_scale(surface, scale, scale);
+        cairo_set_source_surface(cairo, surface, 0, 0);
+        cairo_paint(cairo);
+        cairo_surface_destroy(surface);
+    }
+    window->setAnimating(window->m_client.isAnimating());
+}
+
+// While something animates, every tick of the frame clock asks for a frame;
+// a still window has no tick callback, so the clock stops and costs nothing.
+void GtkDisplayWindow::setAnimating(bool animating) {
+    if (animating && !m_tickCallback)
+        m_tickCallback = gtk_widget_add_tick_callback(m_area, tick, this, nullptr);
+    else if (!animating && m_tickCallback) {
+        gtk_widget_remove_tick_callback(m_area, m_tickCallback);
+        m_tickCallback = 0;
+    }
+}
+
+gboolean GtkDisplayWindow::tick(GtkWidget* widget, GdkFrameClock*, gpointer) {
+    gtk_widget_queue_draw(widget);
+    return G_SOURCE_CONTINUE;
+}
+
+void GtkDisplayWindow::dragBegin(GtkGestureDrag*, double x, double y, gpointer self) {
+    auto* window = static_cast<GtkDisplayWindow*>(self);
+    window->m_pressX = x;
+    window->m_pressY = y;
+    window->m_pressed = true;
+    window->m_client.pointer(PointerPhase::pressed, x, y);
+}
+
+void GtkDisplayWindow::dragUpdate(GtkGestureDrag*, double dx, double dy, gpointer self) {
+    auto* window = static_cast<GtkDisplayWindow*>(self);
+    if (window->m_pressed)
+        window->m_client.pointer(PointerPhase::moved, window->m_pressX + dx, window->m_pressY + dy);
+}
+
+void GtkDisplayWindow::dragEnd(GtkGestureDrag*, double dx, double dy, gpointer self) {
+    auto* window = static_cast<GtkDisplayWindow*>(self);
+    if (!window->m_pressed)
+        return;
+    window->m_pressed = false;
+    window->m_client.pointer(PointerPhase::released, window->m_pressX + dx, window->m_pressY + dy);
+}
+
+void GtkDisplayWindow::dragCancel(GtkGesture*, GdkEventSequence*, gpointer self) {
+    auto* window = static_cast<GtkDisplayWindow*>(self);
+    if (!window->m_pressed)
+        return;
+    window->m_pressed = false;
+    window->m_client.pointer(PointerPhase::cancelled, window->m_pressX, window->m_pressY);
+}
+
+void GtkDisplayWindow::pointerMotion(GtkEventControllerMotion*, double x, double y, gpointer self) {
+    auto* window = static_cast<GtkDisplayWindow*>(self);
+    window->m_pointerX = x;
+    window->m_pointerY = y;
+}
+
+gboolean GtkDisplayWindow::scroll(GtkEventControllerScroll* controller, double dx, double dy, gpointer self) {
+    auto* window = static_cast<GtkDisplayWindow*>(self);
+    const double step =
+        gtk_event_controller_scroll_get_unit(controller) == GDK_SCROLL_UNIT_WHEEL ? pointsPerWheelStep : 1;
+    window->m_client.scroll(window->m_pointerX, window->m_pointerY, dx * step, dy * step);
+    return TRUE;
+}
+
+void GtkDisplayWindow::activeChanged(GObject*, GParamSpec*, gpointer self) {
+    auto* window = static_cast<GtkDisplayWindow*>(self);
+    window->m_client.focusChanged(gtk_window_is_active(window->m_window));
+}
+
+gboolean GtkDisplayWindow::closeRequest(GtkWindow*, gpointer self) {
+    auto* window = static_cast<GtkDisplayWindow*>(self);
+    gtk_widget_set_visible(GTK_WIDGET(window->m_window), FALSE);
+    window->m_client.closeRequested();
+    // The client destroys the window; GTK must not.
+    return TRUE;
+}
+
+} // namespace ui::engine

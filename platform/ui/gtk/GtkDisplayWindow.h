@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/ui/display/DisplayEngine.h"
+
+#include <gtk/gtk.h>
+
+namespace ui::engine {
+
+// A top-level GTK window whose one child, a drawing area, paints the frames
+// its client draws and turns pointer, wheel and focus events into the
+// client's calls.
+class GtkDisplayWindow final : public DisplayWindow {
+public:
+    explicit GtkDisplayWindow(WindowClient& client);
+    ~GtkDisplayWindow() override;
+    GtkDisplayWindow(const GtkDisplayWindow&) = delete;
+    GtkDisplayWindow& operator=(const GtkDisplayWindow&) = delete;
+
+    void setTitle(const std::string& title) override;
+    void setContentSize(int width, int height) override;
+    void present() override;
+    void setNeedsDisplay() override;
+
+private:
+    static void draw(GtkDrawingArea* area, cairo_t* cairo, int width, int height, gpointer self);
+    static gboolean tick(GtkWidget* widget, GdkFrameClock* clock, gpointer self);
+    static void dragBegin(GtkGestureDrag* gesture, double x, double y, gpointer self);
+    static void dragUpdate(GtkGestureDrag* gesture, double dx, double dy, gpointer self);
+    static void dragEnd(GtkGestureDrag* gesture, double dx, double dy, gpointer self);
+    static void dragCancel(GtkGesture* gesture, GdkEventSequence* sequence, gpointer self);
+    static void pointerMotion(GtkEventControllerMotion* motion, double x, double y, gpointer self);
+    static gboolean scroll(GtkEventControllerScroll* scroll, double dx, double dy, gpointer self);
+    static void activeChanged(GObject* window, GParamSpec* property, gpointer self);
+    static gboolean closeRequest(GtkWindow* window, gpointer self);
+
+    void setAnimating(bool animating);
+
+    WindowClient& m_client;
+    GtkWindow* m_window;
+    GtkWidget* m_area;
+    guint m_tickCallback = 0;
+    double m_pressX = 0;
+    double m_pressY = 0;
+    bool m_pressed = false;
+    double m_pointerX = 0;
+    double m_pointerY = 0;
+};
+
+} // namespace ui::engine

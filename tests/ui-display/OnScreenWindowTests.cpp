@@ -1,0 +1,226 @@
+#include "TestDisplay.h"
+#include "platform/foundation/runloop/RunLoop.h"
+#include "platform/ui/controls/button/Button.h"
+#include "platform/ui/controls/scroll/ScrollView.h"
+#include "platform/ui/display/Display.h"
+#include "platform/ui/event/NotificationCenter.h"
+#include "platform/ui/event/SystemNotifications.h"
+#include "platform/ui/layer/LayerRenderer.h"
+#include "platform/ui/runtime/SelectorTable.h"
+#include "platform/ui/view/ActivityIndicatorView.h"
+#include "platform/ui/window/Application.h"
+#include "platform/ui/window/Window.h"
+#include "platform/ui/window/WindowScene.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <sstream>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// The first button's actions, counted.
+class ActionCounter : public ui::Object {
+public:
+    static std::shared_ptr<ActionCounter> create() {
+        return std::shared_ptr<ActionCounter>(new ActionCounter);
+    }
+    int taps = 0;
+};
+
+const bool counterInstalled = [] {
+    ui::SelectorTable::shared().add<ActionCounter>("didTap:",
+                                                   [](ActionCounter& counter, const ui::Arguments&) {
+                                                       ++counter.taps;
+                                                       return std::any{};
+                                                   });
+    return true;
+}();
+
+// User and system CPU time of this process, in clock ticks.
+long cpuTicks() {
+    std::ifstream in("/proc/self/stat");
+    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    std::string field;
+    long utime = 0, stime = 0;
+    for (int index = 3; fields >> field; ++index) {
+        if (index == 14)
+            utime = std::stol(field);
+        if (index == 15) {
+            stime = std::stol(field);
+            break;
+        }
+    }
+    return utime + stime;
+}
+
+// Pixels that differ by more than `tolerance` in some channel.
+int differingPixels(const graphics::PixelBuffer& a, const graphics::PixelBuffer& b, int tolerance,
+                    const graphics::Rect& outside = {}) {
+    int count = 0;
+    for (int y = 0; y < std::min(a.height(), b.height()); ++y) {
+        for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
+            if (outside.contains({x + 0.5, y + 0.5}))
+                continue;
+            const std::uint32_t p = a.pixel(x, y), q = b.pixel(x, y);
+            for (int shift = 0; shift < 32; shift += 8) {
+                if (std::abs(int((p >> shift) & 0xff) - int((q >> shift) & 0xff)) > tolerance) {
+                    ++count;
+                    break;
+                }
+            }
+        }
+    }
+    return count;
+}
+
+class OnScreenWindow : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        s_display = TestDisplay::open().release();
+        if (s_display)
+            s_connected = ui::Display::connect();
+    }
+
+    void SetUp() override {
+        ASSERT_TRUE(s_display) << "no test display (DEWDROP_TEST_DISPLAY_FILE)";
+        ASSERT_TRUE(s_connected.has_value()) << s_connected.error();
+        ASSERT_TRUE(counterInstalled);
+        m_scene = ui::WindowScene::create();
+        m_scene->setTitle(testing::UnitTest::GetInstance()->current_test_info()->name());
+        ui::Application::shared().connect(m_scene);
+        m_window = ui::Window::create(m_scene);
+        m_window->setBackgroundColor(graphics::Color(1, 1, 1, 1));
+        m_button->setFrame({40, 100, 200, 60});
+        m_button->setBackgroundColor(graphics::Color(0.2, 0.5, 0.3, 1));
+        m_button->setTitle("Water", ui::ControlState::normal);
+        m_button->addTarget(m_counter, "didTap:", ui::ControlEvents::touchUpInside);
+        m_window->addSubview(m_button);
+    }
+
+    void TearDown() override {
+        ui::Application::shared().disconnect(m_scene);
+        m_window.reset();
+        if (s_display)
+            s_display->settle(20ms);
+    }
+
+    TestDisplay::WindowId show() {
+        m_window->makeKeyAndVisible();
+        auto id = s_display->waitForWindow(m_scene->title(), 10s);
+        EXPECT_TRUE(id) << "the window did not appear";
+        s_display->settle();
+        return id.value_or(0);
+    }
+
+    static inline TestDisplay* s_display = nullptr;
+    static inline std::expected<void, std::string> s_connected =
+        std::unexpected(std::string("not connected"));
+    std::shared_ptr<ui::WindowScene> m_scene;
+    std::shared_ptr<ui::Window> m_window;
+    std::shared_ptr<ui::Button> m_button = ui::Button::create();
+    std::shared_ptr<ActionCounter> m_counter = ActionCounter::create();
+};
+
+TEST_F(OnScreenWindow, AClickOnAButtonRunsItsActionExactlyOnce) {
+    const auto id = show();
+    s_display->click(id, 100, 130);
+    foundation::RunLoop::main().runUntil([&] { return m_counter->taps > 0; }, 5s);
+    s_display->settle(200ms);
+    EXPECT_EQ(m_counter->taps, 1);
+    EXPECT_FALSE(m_button->isHighlighted());
+}
+
+TEST_F(OnScreenWindow, PressDragOutAndReleaseRunsNoAction) {
+    const auto id = show();
+    s_display->movePointer(id, 100, 130);
+    s_display->settle(20ms);
+    s_display->pressButton(1);
+    s_display->settle(50ms);
+    EXPECT_TRUE(m_button->isHighlighted()) << "the press reached the button";
+    s_display->movePointer(id, 300, 500);
+    s_display->settle(50ms);
+    EXPECT_FALSE(m_button->isHighlighted());
+    s_display->releaseButton(1);
+    s_display->settle(200ms);
+    EXPECT_EQ(m_counter->taps, 0);
+}
+
+TEST_F(OnScreenWindow, AWheelNotchMovesTheScrollViewUnderThePointer) {
+    auto scroll = ui::ScrollView::create({0, 200, 390, 400});
+    scroll->setContentSize({390, 3000});
+    m_window->addSubview(scroll);
+    const auto id = show();
+    s_display->turnWheel(id, 100, 400, true);
+    foundation::RunLoop::main().runUntil([&] { return scroll->contentOffset().y > 0; }, 5s);
+    EXPECT_GT(scroll->contentOffset().y, 0);
+    const double afterOne = scroll->contentOffset().y;
+    s_display->turnWheel(id, 100, 400, false);
+    foundation::RunLoop::main().runUntil([&] { return scroll->contentOffset().y < afterOne; }, 5s);
+    EXPECT_EQ(scroll->contentOffset().y, 0);
+}
+
+TEST_F(OnScreenWindow, TheServerShowsThePixelsOfTheHeadlessRender) {
+    auto badge = ui::View::create({60, 300, 120, 120});
+    badge->setBackgroundColor(graphics::Color(0.9, 0.4, 0.1, 0.8));
+    badge->layer()->setCornerRadius(30);
+    m_window->addSubview(badge);
+    const auto id = show();
+    const graphics::PixelBuffer shown = s_display->capture(id);
+    // DEWDROP_TEST_SCREENSHOTS names a folder to keep what the server showed, for a person to look at.
+    if (const char* folder = std::getenv("DEWDROP_TEST_SCREENSHOTS"))
+        graphics::Image::fromPixels(shown)->writePNG(std::filesystem::path(folder) / "on-screen-window.png");
+    const graphics::Image rendered = ui::LayerRenderer::image(*m_window->layer(), 1);
+    ASSERT_EQ(shown.width(), rendered.bitmap()->width());
+    ASSERT_EQ(shown.height(), rendered.bitmap()->height());
+    EXPECT_EQ(differingPixels(shown, *rendered.bitmap(), 2), 0);
+}
+
+TEST_F(OnScreenWindow, ASpinningIndicatorChangesOnlyItsOwnPixels) {
+    auto indicator = ui::ActivityIndicatorView::create(ui::ActivityIndicatorView::Style::large);
+    indicator->setCenter({195, 500});
+    m_window->addSubview(indicator);
+    indicator->startAnimating();
+    const auto id = show();
+    const graphics::PixelBuffer first = s_display->capture(id);
+    s_display->settle(100ms);
+    const graphics::PixelBuffer second = s_display->capture(id);
+    EXPECT_GT(differingPixels(first, second, 0), 0) << "the indicator turned";
+    EXPECT_EQ(differingPixels(first, second, 0, indicator->frame().insetBy(-1, -1)), 0)
+        << "nothing outside the indicator changed";
+}
+
+TEST_F(OnScreenWindow, AStillWindowTakesNoProcessorTime) {
+    show();
+    s_display->settle(300ms);
+    const long before = cpuTicks();
+    foundation::RunLoop::main().runFor(5s);
+    const long used = cpuTicks() - before;
+    // Under 1 % of a core over 5 s: fewer than 5 ticks of 10 ms.
+    EXPECT_LT(used, 5) << used << " ticks";
+}
+
+TEST_F(OnScreenWindow, ClosingTheWindowFromTheServerDisconnectsItsScene) {
+    std::shared_ptr<ui::Object> disconnected;
+    auto observer = ui::NotificationCenter::defaultCenter().addObserver(
+        ui::sceneDidDisconnectNotification, nullptr,
+        [&](const ui::Notification& notification) { disconnected = notification.object; });
+    const auto id = show();
+    s_display->requestClose(id);
+    foundation::RunLoop::main().runUntil([&] { return disconnected != nullptr; }, 5s);
+    s_display->settle();
+    EXPECT_EQ(disconnected, m_scene);
+    EXPECT_EQ(m_scene->activationState(), ui::WindowScene::ActivationState::unattached);
+    EXPECT_TRUE(std::ranges::find(ui::Application::shared().connectedScenes(), m_scene) ==
+                ui::Application::shared().connectedScenes().end());
+    EXPECT_FALSE(m_window->isOnDisplay());
+    EXPECT_FALSE(s_display->isViewable(id));
+}
+
+} // namespace
