@@ -2,6 +2,7 @@
 #include "platform/foundation/runloop/RunLoop.h"
 #include "platform/ui/controls/button/Button.h"
 #include "platform/ui/controls/scroll/ScrollView.h"
+#include "platform/ui/controls/text/TextField.h"
 #include "platform/ui/display/Display.h"
 #include "platform/ui/event/NotificationCenter.h"
 #include "platform/ui/event/SystemNotifications.h"
@@ -194,6 +195,32 @@ TEST_F(OnScreenWindow, ASpinningIndicatorChangesOnlyItsOwnPixels) {
     EXPECT_GT(differingPixels(first, second, 0), 0) << "the indicator turned";
     EXPECT_EQ(differingPixels(first, second, 0, indicator->frame().insetBy(-1, -1)), 0)
         << "nothing outside the indicator changed";
+}
+
+TEST_F(OnScreenWindow, TypedTextArrivesInTheTextFieldThroughTheInputMethod) {
+    auto field = ui::TextField::create({40, 200, 300, 40});
+    m_window->addSubview(field);
+    const auto id = show();
+    s_display->click(id, 100, 220);
+    foundation::RunLoop::main().runUntil([&] { return field->isEditing(); }, 5s);
+    ASSERT_TRUE(field->isEditing()) << "a click on the field makes it first responder";
+
+    s_display->typeKeys({"f", "e", "r", "n"});
+    foundation::RunLoop::main().runUntil([&] { return field->text() == "fern"; }, 5s);
+    EXPECT_EQ(field->text(), "fern");
+
+    // A compose sequence: the dead acute and then "e" make one "é".
+    s_display->typeKeys({"space", "c", "a", "f", "dead_acute", "e"});
+    foundation::RunLoop::main().runUntil([&] { return field->text() == "fern café"; }, 5s);
+    EXPECT_EQ(field->text(), "fern café");
+
+    s_display->typeKeys({"BackSpace", "BackSpace", "Left", "o"});
+    foundation::RunLoop::main().runUntil([&] { return field->text() == "fern coa"; }, 5s);
+    EXPECT_EQ(field->text(), "fern coa");
+
+    s_display->typeKeys({"Return"});
+    foundation::RunLoop::main().runUntil([&] { return !field->isEditing(); }, 5s);
+    EXPECT_FALSE(field->isEditing()) << "Return ends editing";
 }
 
 TEST_F(OnScreenWindow, AStillWindowTakesNoProcessorTime) {

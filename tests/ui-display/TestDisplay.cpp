@@ -124,6 +124,48 @@ void TestDisplay::turnWheel(WindowId window, int x, int y, bool down) {
     releaseButton(button);
 }
 
+namespace {
+
+// A key of the server's map for the keysym, mapping it to a key that has
+// nothing when no key has it.
+KeyCode keyFor(::Display* display, KeySym keysym) {
+    if (KeyCode code = XKeysymToKeycode(display, keysym))
+        return code;
+    int first = 0, last = 0, perKey = 0;
+    XDisplayKeycodes(display, &first, &last);
+    KeySym* map = XGetKeyboardMapping(display, static_cast<KeyCode>(first), last - first + 1, &perKey);
+    KeyCode spare = 0;
+    for (int code = last; code >= first && !spare; --code) {
+        bool empty = true;
+        for (int level = 0; level < perKey; ++level)
+            empty = empty && map[(code - first) * perKey + level] == NoSymbol;
+        if (empty)
+            spare = static_cast<KeyCode>(code);
+    }
+    XFree(map);
+    if (spare) {
+        KeySym symbols[2] = {keysym, keysym};
+        XChangeKeyboardMapping(display, spare, 2, symbols, 1);
+        XSync(display, False);
+    }
+    return spare;
+}
+
+} // namespace
+
+void TestDisplay::typeKeys(std::initializer_list<const char*> keysyms) {
+    ::Display* display = m_connection->display;
+    for (const char* name : keysyms) {
+        const KeyCode code = keyFor(display, XStringToKeysym(name));
+        // A key mapped just now reaches the application as a keymap change
+        // first; it must have read that before the key comes.
+        settle(std::chrono::milliseconds(30));
+        XTestFakeKeyEvent(display, code, True, CurrentTime);
+        XTestFakeKeyEvent(display, code, False, CurrentTime);
+        XFlush(display);
+    }
+}
+
 graphics::PixelBuffer TestDisplay::capture(WindowId window) {
     ::Display* display = m_connection->display;
     XSync(display, False);

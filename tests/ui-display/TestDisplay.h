@@ -3,6 +3,7 @@
 #include "platform/graphics/PixelBuffer.h"
 
 #include <chrono>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,6 +39,11 @@ public:
     void click(WindowId window, int x, int y);
     // One notch of the wheel at (x, y): towards the user (down) or away.
     void turnWheel(WindowId window, int x, int y, bool down);
+
+    // Presses and releases the key of each keysym in turn, as a keyboard
+    // would ("e", "dead_acute", "Return", "Tab"); a keysym the server's
+    // keyboard map lacks is given a key of its own first.
+    void typeKeys(std::initializer_list<const char*> keysyms);
 
     // What the server shows of the window now, opaque.
     graphics::PixelBuffer capture(WindowId window);

@@ -5,6 +5,8 @@
 // in platform/ui/gtk/EngineInterface.h). Both sides are built by the same
 // compiler from this header; the engine links nothing of platform_ui.
 
+#include "platform/ui/event/KeyCommand.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -41,6 +43,13 @@ public:
     virtual void pointer(PointerPhase phase, double x, double y) = 0;
     // A wheel or touchpad scroll over (x, y) by (dx, dy) points.
     virtual void scroll(double x, double y, double dx, double dy) = 0;
+    // Text the keyboard's input method committed (a key, a compose sequence,
+    // an input method's conversion), or text pasted from the clipboard.
+    virtual void keyText(const std::string& text) = 0;
+    // A key that types nothing; false when nothing took it.
+    virtual bool keyCommand(KeyCommand command) = 0;
+    // What the text being edited has selected, for the clipboard.
+    virtual std::string selectedText() = 0;
     // The window gained or lost the keyboard focus.
     virtual void focusChanged(bool focused) = 0;
     // The user closed the window (its close button, the window manager); it
@@ -60,6 +69,10 @@ public:
     virtual void present() = 0;
     // Draws a frame at the next tick of the frame clock; calls before it come are one.
     virtual void setNeedsDisplay() = 0;
+    // Whether a text is being edited: keys then go through the input method
+    // (compose sequences, input methods) to keyText, and the editing keys
+    // and clipboard shortcuts to keyCommand.
+    virtual void setTextInputActive(bool active) = 0;
 };
 
 // The engine: one per process, for the life of the process.

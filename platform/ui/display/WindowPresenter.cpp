@@ -4,6 +4,7 @@
 #include "platform/foundation/runloop/DispatchQueue.h"
 #include "platform/ui/animation/MediaClock.h"
 #include "platform/ui/display/DisplayConnection.h"
+#include "platform/ui/event/KeyInput.h"
 #include "platform/ui/layer/LayerRenderer.h"
 #include "platform/ui/window/Application.h"
 #include "platform/ui/window/Window.h"
@@ -70,6 +71,8 @@ WindowPresenter::WindowPresenter(Window& window)
     m_displayWindow->setContentSize(static_cast<int>(std::lround(size.width)),
                                     static_cast<int>(std::lround(size.height)));
     DisplayConnection::add(*this);
+    if (window.firstResponder())
+        m_displayWindow->setTextInputActive(true);
 }
 
 WindowPresenter::~WindowPresenter() {
@@ -110,6 +113,26 @@ void WindowPresenter::pointer(engine::PointerPhase phase, double x, double y) {
 void WindowPresenter::scroll(double x, double y, double dx, double dy) {
     auto protector = m_window.shared_from_this();
     m_window.sendScroll({x, y}, {dx, dy});
+}
+
+void WindowPresenter::setTextInputActive(bool active) {
+    m_displayWindow->setTextInputActive(active);
+}
+
+void WindowPresenter::keyText(const std::string& text) {
+    auto protector = m_window.shared_from_this();
+    m_window.sendText(text);
+}
+
+bool WindowPresenter::keyCommand(KeyCommand command) {
+    auto protector = m_window.shared_from_this();
+    return m_window.sendKeyCommand(command);
+}
+
+std::string WindowPresenter::selectedText() {
+    auto responder = m_window.firstResponder();
+    auto* input = dynamic_cast<KeyInput*>(responder.get());
+    return input ? input->selectedText() : std::string{};
 }
 
 void WindowPresenter::focusChanged(bool focused) {

@@ -24,11 +24,16 @@ public:
     void present();
     // Something the window shows changed: one frame at the next tick.
     void setNeedsDisplay();
+    // A text view became first responder, or none is any more.
+    void setTextInputActive(bool active);
 
     engine::FramePixels drawFrame(int scale) override;
     bool isAnimating() override;
     void pointer(engine::PointerPhase phase, double x, double y) override;
     void scroll(double x, double y, double dx, double dy) override;
+    void keyText(const std::string& text) override;
+    bool keyCommand(KeyCommand command) override;
+    std::string selectedText() override;
     void focusChanged(bool focused) override;
     void closeRequested() override;
 

@@ -13,7 +13,9 @@ constexpr double pointsPerWheelStep = 40;
 GtkDisplayWindow::GtkDisplayWindow(WindowClient& client)
     : m_client(client)
     , m_window(GTK_WINDOW(gtk_window_new()))
-    , m_area(gtk_drawing_area_new()) {
+    , m_area(gtk_drawing_area_new())
+    , m_inputMethod(gtk_im_multicontext_new())
+    , m_pending(g_cancellable_new()) {
     // The window is the size of its content, as a phone's screen is.
     gtk_window_set_resizable(m_window, FALSE);
     gtk_drawing_area_set_draw_func(GTK_DRAWING_AREA(m_area), draw, this, nullptr);
@@ -35,12 +37,27 @@ GtkDisplayWindow::GtkDisplayWindow(WindowClient& client)
     g_signal_connect(wheel, "scroll", G_CALLBACK(scroll), this);
     gtk_widget_add_controller(m_area, wheel);
 
+    // Keys go through the input method first (compose sequences, input
+    // methods), which commits text; what it leaves are editing keys.
+    gtk_im_context_set_client_widget(m_inputMethod, m_area);
+    g_signal_connect(m_inputMethod, "commit", G_CALLBACK(committed), this);
+    GtkEventController* keys = gtk_event_controller_key_new();
+    gtk_event_controller_key_set_im_context(GTK_EVENT_CONTROLLER_KEY(keys), m_inputMethod);
+    g_signal_connect(keys, "key-pressed", G_CALLBACK(keyPressed), this);
+    gtk_widget_add_controller(GTK_WIDGET(m_window), keys);
+
     g_signal_connect(m_window, "notify::is-active", G_CALLBACK(activeChanged), this);
     g_signal_connect(m_window, "close-request", G_CALLBACK(closeRequest), this);
 }
 
 GtkDisplayWindow::~GtkDisplayWindow() {
     setAnimating(false);
+    // A paste still being read must not reach a window that has gone.
+    g_cancellable_cancel(m_pending);
+    g_object_unref(m_pending);
+    g_signal_handlers_disconnect_by_data(m_inputMethod, this);
+    gtk_im_context_set_client_widget(m_inputMethod, nullptr);
+    g_object_unref(m_inputMethod);
     g_signal_handlers_disconnect_by_data(m_window, this);
     gtk_window_destroy(m_window);
 }
@@ -59,6 +76,100 @@ void GtkDisplayWindow::present() {
 
 void GtkDisplayWindow::setNeedsDisplay() {
     gtk_widget_queue_draw(m_area);
+}
+
+void GtkDisplayWindow::setTextInputActive(bool active) {
+    if (active == m_textInputActive)
+        return;
+    m_textInputActive = active;
+    if (active) {
+        gtk_im_context_focus_in(m_inputMethod);
+    } else {
+        gtk_im_context_reset(m_inputMethod);
+        gtk_im_context_focus_out(m_inputMethod);
+    }
+}
+
+void GtkDisplayWindow::committed(GtkIMContext*, const char* text, gpointer self) {
+    auto* window = static_cast<GtkDisplayWindow*>(self);
+    if (window->m_textInputActive && text)
+        window->m_client.keyText(text);
+}
+
+gboolean GtkDisplayWindow::keyPressed(GtkEventControllerKey*, guint keyval, guint, GdkModifierType state,
+                                      gpointer self) {
+    auto* window = static_cast<GtkDisplayWindow*>(self);
+    return window->m_textInputActive && window->editingKey(keyval, state);
+}
+
+bool GtkDisplayWindow::editingKey(guint keyval, GdkModifierType state) {
+    const bool shift = (state & GDK_SHIFT_MASK) != 0;
+    if ((state & GDK_CONTROL_MASK) != 0) {
+        GdkClipboard* clipboard = gtk_widget_get_clipboard(m_area);
+        switch (gdk_keyval_to_lower(keyval)) {
+        case GDK_KEY_a:
+            return m_client.keyCommand(KeyCommand::selectAll);
+        case GDK_KEY_c:
+        case GDK_KEY_x: {
+            const std::string selected = m_client.selectedText();
+            if (selected.empty())
+                return true;
+            gdk_clipboard_set_text(clipboard, selected.c_str());
+            if (gdk_keyval_to_lower(keyval) == GDK_KEY_x)
+                m_client.keyCommand(KeyCommand::deleteBackward);
+            return true;
+        }
+        case GDK_KEY_v:
+            gdk_clipboard_read_text_async(clipboard, m_pending, pasted, this);
+            return true;
+        default:
+            return false;
+        }
+    }
+    switch (keyval) {
+    case GDK_KEY_BackSpace:
+        return m_client.keyCommand(KeyCommand::deleteBackward);
+    case GDK_KEY_Delete:
+    case GDK_KEY_KP_Delete:
+        return m_client.keyCommand(KeyCommand::deleteForward);
+    case GDK_KEY_Left:
+    case GDK_KEY_KP_Left:
+        return m_client.keyCommand(shift ? KeyCommand::extendLeft : KeyCommand::moveLeft);
+    case GDK_KEY_Right:
+    case GDK_KEY_KP_Right:
+        return m_client.keyCommand(shift ? KeyCommand::extendRight : KeyCommand::moveRight);
+    case GDK_KEY_Home:
+    case GDK_KEY_KP_Home:
+        return m_client.keyCommand(shift ? KeyCommand::extendToBeginning : KeyCommand::moveToBeginning);
+    case GDK_KEY_End:
+    case GDK_KEY_KP_End:
+        return m_client.keyCommand(shift ? KeyCommand::extendToEnd : KeyCommand::moveToEnd);
+    case GDK_KEY_Return:
+    case GDK_KEY_KP_Enter:
+    case GDK_KEY_ISO_Enter:
+        return m_client.keyCommand(KeyCommand::insertNewline);
+    case GDK_KEY_Tab:
+    case GDK_KEY_KP_Tab:
+        return m_client.keyCommand(shift ? KeyCommand::insertBacktab : KeyCommand::insertTab);
+    case GDK_KEY_ISO_Left_Tab:
+        return m_client.keyCommand(KeyCommand::insertBacktab);
+    default:
+        return false;
+    }
+}
+
+void GtkDisplayWindow::pasted(GObject* clipboard, GAsyncResult* result, gpointer self) {
+    GError* error = nullptr;
+    char* text = gdk_clipboard_read_text_finish(GDK_CLIPBOARD(clipboard), result, &error);
+    if (error) {
+        // Cancelled: the window has gone, and `self` with it.
+        g_error_free(error);
+        return;
+    }
+    auto* window = static_cast<GtkDisplayWindow*>(self);
+    if (text && window->m_textInputActive)
+        window->m_client.keyText(text);
+    g_free(text);
 }
 
 void GtkDisplayWindow::draw(GtkDrawingArea* area, cairo_t* cairo, int, int, gpointer self) {

@@ -20,6 +20,7 @@ public:
     void setContentSize(int width, int height) override;
     void present() override;
     void setNeedsDisplay() override;
+    void setTextInputActive(bool active) override;
 
 private:
     static void draw(GtkDrawingArea* area, cairo_t* cairo, int width, int height, gpointer self);
@@ -32,12 +33,22 @@ private:
     static gboolean scroll(GtkEventControllerScroll* scroll, double dx, double dy, gpointer self);
     static void activeChanged(GObject* window, GParamSpec* property, gpointer self);
     static gboolean closeRequest(GtkWindow* window, gpointer self);
+    static void committed(GtkIMContext* context, const char* text, gpointer self);
+    static gboolean keyPressed(GtkEventControllerKey* keys, guint keyval, guint keycode,
+                               GdkModifierType state, gpointer self);
+    static void pasted(GObject* clipboard, GAsyncResult* result, gpointer self);
+
+    // The editing key or shortcut, carried out; false when it is none.
+    bool editingKey(guint keyval, GdkModifierType state);
 
     void setAnimating(bool animating);
 
     WindowClient& m_client;
     GtkWindow* m_window;
     GtkWidget* m_area;
+    GtkIMContext* m_inputMethod;
+    GCancellable* m_pending;
+    bool m_textInputActive = false;
     guint m_tickCallback = 0;
     double m_pressX = 0;
     double m_pressY = 0;

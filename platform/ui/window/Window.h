@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/event/KeyCommand.h"
 #include "platform/ui/event/Touch.h"
 #include "platform/ui/view/View.h"
 
@@ -76,6 +77,22 @@ public:
     // whether one moved.
     bool sendScroll(graphics::Point location, graphics::Size delta);
 
+    // The view taking typed text (a text field or text view being edited), or null.
+    std::shared_ptr<View> firstResponder() const { return m_firstResponder.lock(); }
+    // Called by a text view as it starts taking typed text: the one before
+    // resigns; when none was, the keyboard "shows" (keyboard will and did
+    // show notifications, with a keyboard of no height at the bottom edge).
+    void textInputDidBegin(const std::shared_ptr<View>& responder);
+    // Called by a text view as it stops: the keyboard "hides" (will and did
+    // hide notifications).
+    void textInputDidEnd(const View& responder);
+    // Text the keyboard or its input method committed, for the first responder.
+    void sendText(const std::string& text);
+    // A key that types nothing, for the first responder. Tab and Shift-Tab
+    // that it has no use for move to the next or previous text view of the
+    // window. Returns whether anything took the command.
+    bool sendKeyCommand(KeyCommand command);
+
     // Whether the window is shown on the display now.
     bool isOnDisplay() const { return m_presenter != nullptr; }
 
@@ -96,7 +113,11 @@ private:
     void deliver(TouchSequence& sequence, const Touch& touch);
     void closeOnDisplay();
 
+    void postKeyboardNotifications(bool showing);
+    bool moveFirstResponder(bool forward);
+
     std::unique_ptr<WindowPresenter> m_presenter;
+    std::weak_ptr<View> m_firstResponder;
     std::unique_ptr<TouchSequence> m_touch;
     std::shared_ptr<ViewController> m_rootViewController;
     std::weak_ptr<WindowScene> m_windowScene;

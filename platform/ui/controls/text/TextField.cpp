@@ -3,6 +3,9 @@
 #include "platform/graphics/GraphicsContext.h"
 #include "platform/graphics/TextLayout.h"
 #include "platform/ui/controls/label/TextMeasure.h"
+#include "platform/ui/controls/text/EditableText.h"
+#include "platform/ui/event/Touch.h"
+#include "platform/ui/window/Window.h"
 
 #include <algorithm>
 #include <cmath>
@@ -117,8 +120,13 @@ bool TextField::becomeFirstResponder() {
         return true;
     if (auto delegate = this->delegate(); delegate && delegate->textFieldShouldBeginEditing(*this) == false)
         return false;
+    auto protector = shared_from_this();
     m_editing = true;
+    m_selectionAnchor = m_selectionCaret = m_text ? m_text->size() : 0;
     updateOverlayVisibility();
+    setNeedsDisplay();
+    if (auto host = window())
+        host->textInputDidBegin(std::static_pointer_cast<View>(shared_from_this()));
     sendActions(ControlEvents::editingDidBegin);
     return true;
 }
@@ -126,10 +134,82 @@ bool TextField::becomeFirstResponder() {
 bool TextField::resignFirstResponder() {
     if (!m_editing)
         return true;
+    auto protector = shared_from_this();
     m_editing = false;
     updateOverlayVisibility();
+    setNeedsDisplay();
+    if (auto host = window())
+        host->textInputDidEnd(*this);
     sendActions(ControlEvents::editingDidEnd);
     return true;
+}
+
+std::pair<std::size_t, std::size_t> TextField::selectedRange() const {
+    return {std::min(m_selectionAnchor, m_selectionCaret), std::max(m_selectionAnchor, m_selectionCaret)};
+}
+
+void TextField::setSelectedRange(std::size_t start, std::size_t end) {
+    edit([&](EditableText& text) {
+        text.select(start, end);
+        return true;
+    });
+}
+
+template <class Change> bool TextField::edit(Change&& change) {
+    EditableText text(m_text.value_or(std::string{}));
+    text.select(m_selectionAnchor, m_selectionCaret);
+    const bool changed = change(text);
+    const bool textChanged = text.text() != m_text.value_or(std::string{});
+    if (textChanged)
+        m_text = text.text();
+    m_selectionAnchor = text.caret() == text.selectionEnd() ? text.selectionStart() : text.selectionEnd();
+    m_selectionCaret = text.caret();
+    setNeedsDisplay();
+    if (textChanged) {
+        invalidateIntrinsicContentSize();
+        sendActions(ControlEvents::editingChanged);
+    }
+    return changed;
+}
+
+void TextField::insertText(const std::string& typed) {
+    if (!m_editing)
+        return;
+    auto protector = shared_from_this();
+    edit([&](EditableText& text) {
+        text.insert(typed);
+        return true;
+    });
+}
+
+bool TextField::performKeyCommand(KeyCommand command) {
+    if (!m_editing)
+        return false;
+    auto protector = shared_from_this();
+    if (command == KeyCommand::insertNewline) {
+        if (auto delegate = this->delegate(); delegate && delegate->textFieldShouldReturn(*this) == false)
+            return true;
+        sendActions(ControlEvents::editingDidEndOnExit | ControlEvents::primaryActionTriggered);
+        resignFirstResponder();
+        return true;
+    }
+    // A one-line field has no use for tabs: the window moves to the next field.
+    if (command == KeyCommand::insertTab || command == KeyCommand::insertBacktab)
+        return false;
+    edit([&](EditableText& text) { return text.perform(command); });
+    return true;
+}
+
+std::string TextField::selectedText() const {
+    const auto [start, end] = selectedRange();
+    return m_text ? m_text->substr(start, end - start) : std::string{};
+}
+
+void TextField::touchesEnded(const Touch& touch) {
+    const bool tracking = isTracking();
+    Control::touchesEnded(touch);
+    if (tracking && isEnabled() && pointInside(touch.location(this)))
+        becomeFirstResponder();
 }
 
 void TextField::layoutSubviews() {
@@ -149,6 +229,7 @@ void TextField::layoutSubviews() {
 
 void TextField::setText(std::optional<std::string> text) {
     m_text = std::move(text);
+    m_selectionAnchor = m_selectionCaret = m_text ? m_text->size() : 0;
     invalidateIntrinsicContentSize();
     setNeedsDisplay();
 }
@@ -201,10 +282,39 @@ graphics::Size TextField::intrinsicContentSize() const {
     return {width, height};
 }
 
+// The caret, or the selection's band, behind the text. The text is one
+// line, so where an offset sits is the width of the text before it.
+void TextField::drawSelection(graphics::GraphicsContext& context, const std::string& text) const {
+    const graphics::Rect area = textRect();
+    const graphics::Color tint = graphics::Color::systemBlue();
+    auto widthOf = [&](std::size_t bytes) {
+        return graphics::AttributedString(text.substr(0, bytes), {.font = m_font}).size().width;
+    };
+    double start = area.minX();
+    const double fullWidth = widthOf(text.size());
+    if (m_textAlignment == TextAlignment::center)
+        start += std::max(0.0, (area.width() - fullWidth) / 2);
+    else if (m_textAlignment == TextAlignment::right)
+        start += std::max(0.0, area.width() - fullWidth);
+    const double lineHeight = m_font.lineHeight();
+    const double top = area.minY() + (area.height() - lineHeight) / 2;
+    const auto [from, to] = selectedRange();
+    graphics::GraphicsContext::StateSaver saved(context);
+    context.clip(area);
+    if (from == to) {
+        context.fill({start + widthOf(from) - 1, top, 2, lineHeight}, tint);
+        return;
+    }
+    const double left = start + widthOf(from);
+    context.fill({left, top, start + widthOf(to) - left, lineHeight}, tint.withAlphaComponent(0.25));
+}
+
 void TextField::draw(graphics::GraphicsContext& context, const graphics::Rect&) {
     drawBorder(context, bounds(), m_borderStyle);
     const bool hasText = m_text && !m_text->empty();
     const std::string& shown = hasText ? *m_text : m_placeholder.value_or(std::string{});
+    if (m_editing)
+        drawSelection(context, hasText ? *m_text : std::string{});
     if (shown.empty())
         return;
     const graphics::Rect area = textRect();

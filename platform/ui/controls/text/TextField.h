@@ -6,10 +6,13 @@
 #include "platform/ui/controls/control/Control.h"
 #include "platform/ui/controls/label/TextStyle.h"
 #include "platform/ui/controls/text/TextFieldDelegate.h"
+#include "platform/ui/event/KeyInput.h"
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace ui {
 
@@ -21,7 +24,13 @@ enum class TextFieldViewMode { never, whileEditing, unlessEditing, always };
 // A one-line editable text with a placeholder and optional overlay views at
 // either end. The delegate is a weak reference. Without a colour of its own
 // the text is drawn in the label colour.
-class PLATFORM_API TextField : public Control {
+//
+// While it is first responder it takes typed text (KeyInput): what is typed
+// replaces the selection and sends editingChanged; Return asks the delegate
+// (textFieldShouldReturn), then sends editingDidEndOnExit and
+// primaryActionTriggered and ends editing; Tab goes to the window's next
+// field. A tap inside makes it first responder.
+class PLATFORM_API TextField : public Control, public KeyInput {
 public:
     // The default font's size, in points.
     static constexpr double defaultFontSize = 17;
@@ -96,10 +105,21 @@ public:
 
     // Whether the field is first responder now.
     bool isEditing() const { return m_editing; }
-    // Starts editing unless the delegate refuses; sends editingDidBegin.
-    bool becomeFirstResponder();
+    // Starts editing unless the delegate refuses, with the caret at the end
+    // of the text; the field becomes its window's first responder; sends editingDidBegin.
+    bool becomeFirstResponder() override;
     // Ends editing; sends editingDidEnd.
-    bool resignFirstResponder();
+    bool resignFirstResponder() override;
+
+    // The selection while editing: byte offsets into the text, start first.
+    std::pair<std::size_t, std::size_t> selectedRange() const;
+    // Selects [start, end) of the text, clamped to it.
+    void setSelectedRange(std::size_t start, std::size_t end);
+    void insertText(const std::string& text) override;
+    bool performKeyCommand(KeyCommand command) override;
+    std::string selectedText() const override;
+
+    void touchesEnded(const Touch& touch) override;
 
     // The part of the bounds the text is drawn in: inside the border and
     // beside the overlay views that show.
@@ -120,6 +140,10 @@ protected:
 private:
     void replaceOverlay(std::shared_ptr<View>& slot, std::shared_ptr<View> view);
     void updateOverlayVisibility();
+    // Loads the text and selection into an editor, applies `change`, keeps
+    // what it made; returns what `change` returned.
+    template <class Change> bool edit(Change&& change);
+    void drawSelection(graphics::GraphicsContext& context, const std::string& text) const;
 
     std::optional<std::string> m_text;
     std::optional<std::string> m_placeholder;
@@ -137,6 +161,8 @@ private:
     std::shared_ptr<View> m_inputAccessoryView;
     std::weak_ptr<TextFieldDelegate> m_delegate;
     bool m_editing = false;
+    std::size_t m_selectionAnchor = 0;
+    std::size_t m_selectionCaret = 0;
 };
 
 } // namespace ui

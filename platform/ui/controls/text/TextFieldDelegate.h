@@ -17,6 +17,8 @@ public:
     virtual std::optional<bool> textFieldShouldClear(TextField&) { return std::nullopt; }
     // Whether the field may begin editing.
     virtual std::optional<bool> textFieldShouldBeginEditing(TextField&) { return std::nullopt; }
+    // Return was pressed while editing; false keeps the field editing and sends nothing.
+    virtual std::optional<bool> textFieldShouldReturn(TextField&) { return std::nullopt; }
 };
 
 } // namespace ui
