@@ -2,7 +2,7 @@
 
 #include "platform/foundation/files/SettingsStore.h"
 #include "tests/support/testing/TemporaryDirectory.h"
-#include "tests/widget/ChildProcess.h"
+#include "tools/child-process/ChildProcess.h"
 #include "tools/loopback-https/CertificateAuthority.h"
 #include "tools/loopback-https/HttpsServer.h"
 
@@ -69,13 +69,23 @@ protected:
         ASSERT_TRUE(store->set("accessToken", foundation::Data(json.begin(), json.end())));
     }
 
-    ProcessResult dewdrop(const std::vector<std::string>& arguments, const std::string& standardInput = {},
-                          const std::vector<int>& closedDescriptors = {}) {
-        return runProcess(m_appex / "Dewdrop", arguments,
-                          {{"XDG_DATA_HOME", (m_root.path() / "data").string()},
-                           {"SSL_CERT_FILE", (m_root.path() / "ca.pem").string()},
-                           {"TZ", "Europe/Berlin"}},
-                          m_root.path(), standardInput, closedDescriptors);
+    // Runs the extension with `standardInput`, then the end of input; the
+    // standard streams in `closedDescriptors` are closed in it instead.
+    childprocess::Completed dewdrop(const std::vector<std::string>& arguments,
+                                    const std::string& standardInput = {},
+                                    const std::vector<int>& closedDescriptors = {}) {
+        childprocess::Options options{.arguments = {(m_appex / "Dewdrop").string()},
+                                      .environment = {{"XDG_DATA_HOME", (m_root.path() / "data").string()},
+                                                      {"SSL_CERT_FILE", (m_root.path() / "ca.pem").string()},
+                                                      {"TZ", "Europe/Berlin"}},
+                                      .input = childprocess::Stream::text(standardInput),
+                                      .output = childprocess::Stream::pipe(),
+                                      .error = childprocess::Stream::pipe()};
+        options.arguments.insert(options.arguments.end(), arguments.begin(), arguments.end());
+        childprocess::Stream* streams[] = {&options.input, &options.output, &options.error};
+        for (int descriptor : closedDescriptors)
+            *streams[descriptor] = childprocess::Stream::closed();
+        return childprocess::run(options);
     }
 
     static nlohmann::json lastLine(const std::string& output) {
