@@ -1,6 +1,6 @@
 #include "app/demo-backend/DemoCertificates.h"
 
-#include "tools/loopback-https/CertificateAuthority.h"
+#include "tools/loopback-https/Pki.h"
 
 #include <fstream>
 #include <openssl/pem.h>
@@ -23,15 +23,6 @@ std::expected<void, std::string> writeFile(const std::filesystem::path& path, co
         return std::unexpected("cannot write " + path.string());
     std::filesystem::permissions(path, permissions);
     return {};
-}
-
-std::expected<std::string, std::string> privateKeyPem(EVP_PKEY* key) {
-    const BioHandle memory{BIO_new(BIO_s_mem())};
-    if (!PEM_write_bio_PrivateKey(memory.get(), key, nullptr, nullptr, 0, nullptr, nullptr))
-        return std::unexpected("cannot encode the server key");
-    char* data = nullptr;
-    const long length = BIO_get_mem_data(memory.get(), &data);
-    return std::string(data, static_cast<std::size_t>(length));
 }
 
 } // namespace
@@ -57,18 +48,19 @@ std::expected<void, std::string> DemoCertificates::generate() const {
     if (error)
         return std::unexpected("cannot make " + m_directory.string() + ": " + error.message());
     std::filesystem::permissions(m_directory, std::filesystem::perms::owner_all, error);
-    const auto authority = loopback::CertificateAuthority::create("Dewdrop Demo Root CA");
-    const auto server = authority.issueServerCertificate({"127.0.0.1"});
-    auto key = privateKeyPem(server.key.get());
-    if (!key)
-        return std::unexpected(key.error());
+    const loopback::Pki pki("Dewdrop Demo");
+    // Signed by the root: the server reads back its certificate alone, no chain.
+    const auto server = pki.issue({.names = {"127.0.0.1"}, .issuer = loopback::Issuer::root});
+    const std::string key = server.keyPem();
+    if (key.empty())
+        return std::unexpected("cannot encode the server key");
     using std::filesystem::perms;
     const perms readable = perms::owner_read | perms::owner_write | perms::group_read | perms::others_read;
     // The key first and private, so no reader ever sees a certificate without its key.
-    for (auto written : {writeFile(keyFile(), *key, perms::owner_read | perms::owner_write),
+    for (auto written : {writeFile(keyFile(), key, perms::owner_read | perms::owner_write),
                          writeFile(certificateFile(), server.pem(), readable),
                          writeFile(pinnedFile(), server.der(), readable),
-                         writeFile(authorityFile(), authority.identity().pem(), readable)}) {
+                         writeFile(authorityFile(), pki.root().identity().pem(), readable)}) {
         if (!written)
             return written;
     }

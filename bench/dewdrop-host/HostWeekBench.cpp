@@ -10,21 +10,14 @@
 
 #include "BenchExtension.h"
 #include "app/dewdrop-host/glue/ControlSocket.h"
+#include "tools/child-process/ChildProcess.h"
+#include "tools/child-process/ProcessTimes.h"
 
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <map>
-#include <spawn.h>
-#include <sstream>
-#include <sys/stat.h>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -56,18 +49,6 @@ Memory memory(pid_t pid) {
             kilobytesField(rollup, "Private_Clean") + kilobytesField(rollup, "Private_Dirty")};
 }
 
-double cpuMilliseconds(pid_t pid) {
-    const auto text = fileText("/proc/" + std::to_string(pid) + "/stat");
-    std::istringstream fields(text.substr(text.rfind(')') + 2));
-    std::string field;
-    long long ticks = 0;
-    for (int index = 3; fields >> field && index <= 15; ++index) {
-        if (index == 14 || index == 15)
-            ticks += std::stoll(field);
-    }
-    return static_cast<double>(ticks) * 1000.0 / static_cast<double>(::sysconf(_SC_CLK_TCK));
-}
-
 std::optional<pid_t> childOf(pid_t parent) {
     const auto children =
         fileText("/proc/" + std::to_string(parent) + "/task/" + std::to_string(parent) + "/children");
@@ -81,6 +62,11 @@ fs::file_time_type modified(const fs::path& path) {
     return fs::last_write_time(path, error);
 }
 
+// The CPU time a process has had so far, 0 once it is gone.
+double cpuMilliseconds(pid_t pid) {
+    return childprocess::cpuMilliseconds(pid).value_or(0);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -92,17 +78,14 @@ int main(int argc, char** argv) {
     const fs::path runtime = extension->root() / "runtime";
     fs::create_directories(runtime);
     fs::permissions(runtime, fs::perms::owner_all);
-    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (extension->root() / "config").c_str(), 1);
-
-    const std::vector<std::string> arguments{HOST_EXECUTABLE, "--bundle", app.string(), "--scale", "2"};
-    std::vector<char*> argv_;
-    for (const auto& argument : arguments)
-        argv_.push_back(const_cast<char*>(argument.c_str()));
-    argv_.push_back(nullptr);
-    pid_t host = 0;
-    if (::posix_spawn(&host, HOST_EXECUTABLE, nullptr, nullptr, argv_.data(), environ) != 0)
+    auto host = childprocess::ChildProcess::start(
+        {.arguments = {HOST_EXECUTABLE, "--bundle", app.string(), "--scale", "2"},
+         .environment = {{"XDG_RUNTIME_DIR", runtime.string()},
+                         {"XDG_CONFIG_HOME", (extension->root() / "config").string()}}});
+    if (!host) {
+        std::fprintf(stderr, "%s\n", host.error().c_str());
         return 1;
+    }
 
     const std::vector<fs::path> pictures{runtime / "dewdrop" / "lockScreenRectangularWidget.png",
                                          runtime / "dewdrop" / "lockScreenCircularWidget.png"};
@@ -131,13 +114,12 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "  %s\n", item.path().c_str());
         if (auto status = dewdrophost::sendControlCommand(runtime / "dewdrop" / "control", "status"))
             std::fprintf(stderr, "%s", status->c_str());
-        ::kill(host, SIGTERM);
         return 1;
     }
-    const auto child = childOf(host);
+    const auto child = childOf(host->pid());
     if (!child)
         return 1;
-    const double hostStart = cpuMilliseconds(host);
+    const double hostStart = cpuMilliseconds(host->pid());
     const double childStart = cpuMilliseconds(*child);
     Memory hostDay;
     Memory childDay;
@@ -157,20 +139,19 @@ int main(int argc, char** argv) {
     for (int reload = 1; reload <= reloads; ++reload) {
         if (!dewdrophost::sendControlCommand(control, "reload") || !awaitAnswers()) {
             std::fprintf(stderr, "reload %d did not finish\n", reload);
-            ::kill(host, SIGTERM);
             return 1;
         }
         if (reload == 24) {
-            hostDay = memory(host);
+            hostDay = memory(host->pid());
             childDay = memory(*child);
         }
     }
-    const double hostCpu = (cpuMilliseconds(host) - hostStart) / reloads;
+    const double hostCpu = (cpuMilliseconds(host->pid()) - hostStart) / reloads;
     const double childCpu = (cpuMilliseconds(*child) - childStart) / reloads;
-    const Memory hostWeek = memory(host);
+    const Memory hostWeek = memory(host->pid());
     const Memory childWeek = memory(*child);
-    ::kill(host, SIGTERM);
-    ::waitpid(host, nullptr, 0);
+    host->terminate();
+    host->wait();
 
     std::printf("%d reload-alls of 2 kinds\n", reloads);
     std::printf("%-26s %12s %12s %12s %12s\n", "", "RSS day", "RSS week", "private day", "private week");

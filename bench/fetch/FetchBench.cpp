@@ -8,22 +8,16 @@
 #include "ProcessRun.h"
 #include "platform/foundation/files/SettingsStore.h"
 #include "platform/foundation/formats/PropertyList.h"
-#include "tools/loopback-https/CertificateAuthority.h"
 #include "tools/loopback-https/HttpsServer.h"
-#include "tools/loopback-https/TemporaryPemFile.h"
+#include "tools/loopback-https/Pki.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <spawn.h>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -58,9 +52,9 @@ int main(int argc, char** argv) {
     }
     const fs::path root = pattern;
 
-    auto authority = loopback::CertificateAuthority::create("Bench Root CA");
-    auto leaf = authority.issueServerCertificate({"127.0.0.1"});
-    loopback::TemporaryPemFile anchors({authority.identity().certificate.get()});
+    const auto& pki = loopback::Pki::shared();
+    // Signed by the root, as the recorded figures were: the server sends no chain.
+    auto leaf = pki.issue({.names = {"127.0.0.1"}, .issuer = loopback::Issuer::root});
     auto server = loopback::HttpsServer::start(leaf);
     const std::string body = widgetBody();
     server->route("/plant/user/widget",
@@ -91,14 +85,14 @@ int main(int argc, char** argv) {
     fs::copy_file(fetchProgram, extension / "fetch_widget");
 
     setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
-    setenv("SSL_CERT_FILE", anchors.path().c_str(), 1);
+    setenv("SSL_CERT_FILE", pki.anchorsFile().c_str(), 1);
     const std::string token = "bench-token";
     const std::string stored = "\"" + token + "\"";
     foundation::SettingsStore::named("group.com.sylvo.bench")
         ->set("accessToken", foundation::Data(stored.begin(), stored.end()));
 
     const std::vector<std::string> widget{(extension / "fetch_widget").string()};
-    const auto curl = bench::curlFetch(anchors.path(), token, url);
+    const auto curl = bench::curlFetch(pki.anchorsFile(), token, url);
 
     std::printf("body %zu bytes, TLS to %s\n", body.size(), url.c_str());
     const int status = bench::compareSideBySide("fetch_widget", widget, curl, pairs);

@@ -23,18 +23,18 @@ int main(int argc, char** argv) {
 
     std::printf("making a 60 s 1920x1080 clip with ffmpeg...\n");
     std::fflush(stdout);
-    const auto made =
-        bench::runProcess({"ffmpeg", "-y",      "-loglevel", "error",
-                           "-f",     "lavfi",   "-i",        "testsrc2=size=1920x1080:rate=30:duration=60",
-                           "-f",     "lavfi",   "-i",        "sine=frequency=440:duration=60",
-                           "-c:v",   "libx264", "-preset",   "veryfast",
-                           "-g",     "60",      "-pix_fmt",  "yuv420p",
-                           "-c:a",   "aac",     "-shortest", clip.string()});
-    if (!made.succeeded) {
+    const auto made = bench::runDiscardingOutput(
+        {"ffmpeg", "-y",      "-loglevel", "error",
+         "-f",     "lavfi",   "-i",        "testsrc2=size=1920x1080:rate=30:duration=60",
+         "-f",     "lavfi",   "-i",        "sine=frequency=440:duration=60",
+         "-c:v",   "libx264", "-preset",   "veryfast",
+         "-g",     "60",      "-pix_fmt",  "yuv420p",
+         "-c:a",   "aac",     "-shortest", clip.string()});
+    if (!made.status.succeeded()) {
         std::fprintf(stderr, "ffmpeg could not make the clip (is the ffmpeg command installed?)\n");
         return 1;
     }
-    std::printf("clip: %.1f MB, made in %.1f s\n", fs::file_size(clip) / 1e6, made.milliseconds / 1000);
+    std::printf("clip: %.1f MB, made in %.1f s\n", fs::file_size(clip) / 1e6, made.wallTime.count() / 1000);
 
     // trimVideo writes into the documents folder under the data home.
     setenv("XDG_DATA_HOME", (folder / "data").c_str(), 1);

@@ -1,45 +1,15 @@
 #include "ProcessRun.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-extern char** environ;
 
 namespace bench {
 
-ProcessRun runProcess(const std::vector<std::string>& arguments) {
-    std::vector<char*> argv;
-    for (const auto& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-
-    ProcessRun result;
-    const auto start = std::chrono::steady_clock::now();
-    pid_t child = 0;
-    const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0)
-        return result;
-    int status = 0;
-    rusage usage{};
-    wait4(child, &status, 0, &usage);
-    result.milliseconds =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    result.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024.0;
-    result.succeeded = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    return result;
+childprocess::Completed runDiscardingOutput(const std::vector<std::string>& arguments) {
+    return childprocess::run({.arguments = arguments,
+                              .output = childprocess::Stream::nullDevice(),
+                              .error = childprocess::Stream::nullDevice()});
 }
 
 double median(std::vector<double> values) {
@@ -79,40 +49,13 @@ ReusedConnectionRun curlReusedConnectionTransfers(std::vector<std::string> fetch
     for (int index = 1; index < count; ++index)
         fetch.insert(fetch.end(), {"-o", "/dev/null", url});
     fetch.insert(fetch.end(), {"-w", "%{time_total}\\n"});
-    std::vector<char*> argv;
-    for (auto& argument : fetch)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-
-    int times[2];
-    if (pipe2(times, O_CLOEXEC) != 0)
+    const auto done = childprocess::run({.arguments = fetch,
+                                         .output = childprocess::Stream::pipe(),
+                                         .error = childprocess::Stream::nullDevice()});
+    if (!done.status.succeeded())
         return {};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, times[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t child = 0;
-    const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(times[1]);
-    std::string output;
-    if (spawned == 0) {
-        char buffer[4096];
-        for (ssize_t got; (got = read(times[0], buffer, sizeof buffer)) != 0;) {
-            if (got > 0)
-                output.append(buffer, static_cast<std::size_t>(got));
-            else if (errno != EINTR)
-                break;
-        }
-    }
-    close(times[0]);
-    int status = 0;
-    rusage usage{};
-    if (spawned != 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
-        WEXITSTATUS(status) != 0)
-        return {};
-    auto milliseconds = [](const timeval& time) { return time.tv_sec * 1000.0 + time.tv_usec / 1000.0; };
-    ReusedConnectionRun run{.cpuMilliseconds = milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime)};
+    ReusedConnectionRun run{.cpuMilliseconds = done.usage.cpuMilliseconds};
+    const std::string& output = done.standardOutput;
 
     auto& transfers = run.transferMilliseconds;
     for (std::size_t start = 0, end; (end = output.find('\n', start)) != std::string::npos; start = end + 1)
@@ -126,7 +69,8 @@ ReusedConnectionRun curlReusedConnectionTransfers(std::vector<std::string> fetch
 int compareSideBySide(const std::string& ourName, const std::vector<std::string>& ours,
                       const std::vector<std::string>& theirs, int pairs) {
     for (int index = 0; index < 3; ++index) {
-        if (!runProcess(ours).succeeded || !runProcess(theirs).succeeded) {
+        if (!runDiscardingOutput(ours).status.succeeded() ||
+            !runDiscardingOutput(theirs).status.succeeded()) {
             std::fprintf(stderr, "a warm-up run failed (is curl installed?)\n");
             return 1;
         }
@@ -134,23 +78,23 @@ int compareSideBySide(const std::string& ourName, const std::vector<std::string>
     std::vector<double> ratios, ourTimes, theirTimes, ourPeaks, theirPeaks;
     int failures = 0;
     for (int index = 0; index < pairs; ++index) {
-        ProcessRun mine, reference;
+        childprocess::Completed mine, reference;
         if (index % 2 == 0) {
-            mine = runProcess(ours);
-            reference = runProcess(theirs);
+            mine = runDiscardingOutput(ours);
+            reference = runDiscardingOutput(theirs);
         } else {
-            reference = runProcess(theirs);
-            mine = runProcess(ours);
+            reference = runDiscardingOutput(theirs);
+            mine = runDiscardingOutput(ours);
         }
-        if (!mine.succeeded || !reference.succeeded) {
+        if (!mine.status.succeeded() || !reference.status.succeeded()) {
             ++failures;
             continue;
         }
-        ratios.push_back(mine.milliseconds / reference.milliseconds);
-        ourTimes.push_back(mine.milliseconds);
-        theirTimes.push_back(reference.milliseconds);
-        ourPeaks.push_back(mine.peakMegabytes);
-        theirPeaks.push_back(reference.peakMegabytes);
+        ratios.push_back(mine.wallTime / reference.wallTime);
+        ourTimes.push_back(mine.wallTime.count());
+        theirTimes.push_back(reference.wallTime.count());
+        ourPeaks.push_back(mine.usage.peakMegabytes);
+        theirPeaks.push_back(reference.usage.peakMegabytes);
     }
     if (ratios.empty()) {
         std::fprintf(stderr, "every pair failed\n");

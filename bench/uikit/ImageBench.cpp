@@ -49,8 +49,8 @@ struct Side {
     std::vector<double> decode, orient, resize;
 };
 
-double ms(const bench::ProcessRun& run) {
-    return run.succeeded ? run.milliseconds : NAN;
+double ms(const childprocess::Completed& run) {
+    return run.status.succeeded() ? run.wallTime.count() : NAN;
 }
 
 } // namespace
@@ -73,12 +73,12 @@ int main(int argc, char** argv) {
         {"convert", in, "-resize", std::string(resizeTarget) + "!", "null:"}};
 
     for (const auto& command : ours) // warm the page cache and check that both sides run
-        if (!bench::runProcess(command).succeeded) {
+        if (!bench::runDiscardingOutput(command).status.succeeded()) {
             std::fprintf(stderr, "%s %s failed\n", command[0].c_str(), command[1].c_str());
             return 1;
         }
     for (const auto& command : theirs)
-        if (!bench::runProcess(command).succeeded) {
+        if (!bench::runDiscardingOutput(command).status.succeeded()) {
             std::fprintf(stderr, "convert failed (is imagemagick installed?)\n");
             return 1;
         }
@@ -90,11 +90,11 @@ int main(int argc, char** argv) {
             auto& zelColumn = kind == 0 ? zel.decode : kind == 1 ? zel.orient : zel.resize;
             auto& magickColumn = kind == 0 ? magick.decode : kind == 1 ? magick.orient : magick.resize;
             if (oursFirst) {
-                zelColumn.push_back(ms(bench::runProcess(ours[kind])));
-                magickColumn.push_back(ms(bench::runProcess(theirs[kind])));
+                zelColumn.push_back(ms(bench::runDiscardingOutput(ours[kind])));
+                magickColumn.push_back(ms(bench::runDiscardingOutput(theirs[kind])));
             } else {
-                magickColumn.push_back(ms(bench::runProcess(theirs[kind])));
-                zelColumn.push_back(ms(bench::runProcess(ours[kind])));
+                magickColumn.push_back(ms(bench::runDiscardingOutput(theirs[kind])));
+                zelColumn.push_back(ms(bench::runDiscardingOutput(ours[kind])));
             }
         }
     }

@@ -2,7 +2,7 @@
 
 #include "platform/foundation/files/SettingsStore.h"
 #include "platform/foundation/formats/PropertyList.h"
-#include "tools/loopback-https/CertificateAuthority.h"
+#include "tools/loopback-https/Pki.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -31,10 +31,9 @@ std::unique_ptr<BenchExtension> BenchExtension::create() {
     }
     bench->m_root = pattern;
 
-    const auto authority = loopback::CertificateAuthority::create("Bench Root CA");
-    const auto leaf = authority.issueServerCertificate({"127.0.0.1"});
-    bench->m_anchors = std::make_unique<loopback::TemporaryPemFile>(
-        std::vector<const X509*>{authority.identity().certificate.get()});
+    // Signed by the root, as the recorded figures were: the server sends no chain.
+    const auto leaf =
+        loopback::Pki::shared().issue({.names = {"127.0.0.1"}, .issuer = loopback::Issuer::root});
     bench->m_server = loopback::HttpsServer::start(leaf);
     if (!bench->m_server) {
         std::fprintf(stderr, "cannot start the loopback server\n");
@@ -64,11 +63,15 @@ std::unique_ptr<BenchExtension> BenchExtension::create() {
         foundation::PropertyList::Format::xml);
     std::ofstream(extension / "backend.der", std::ios::binary) << leaf.der();
     setenv("XDG_DATA_HOME", (bench->m_root / "data").c_str(), 1);
-    setenv("SSL_CERT_FILE", bench->m_anchors->path().c_str(), 1);
+    setenv("SSL_CERT_FILE", bench->anchorsFile().c_str(), 1);
     const std::string stored = "\"" + bench->m_token + "\"";
     foundation::SettingsStore::named("group.app.dewdrop.bench")
         ->set("accessToken", foundation::Data(stored.begin(), stored.end()));
     return bench;
+}
+
+const std::string& BenchExtension::anchorsFile() const {
+    return loopback::Pki::shared().anchorsFile();
 }
 
 BenchExtension::~BenchExtension() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "tools/loopback-https/HttpsServer.h"
-#include "tools/loopback-https/TemporaryPemFile.h"
 
 #include <filesystem>
 #include <memory>
@@ -10,8 +9,8 @@
 namespace bench {
 
 // What the whole-process widget benchmarks run against: a loopback HTTPS
-// backend serving a widget body (certificate authority and server
-// certificate made at run time), and the extension inside a companion app in
+// backend serving a widget body (with a server certificate of the
+// loopback Pki), and the extension inside a companion app in
 // a fresh temporary directory — executable, strings, assets, configuration,
 // pinned certificate — with the credential stored. Sets XDG_DATA_HOME and
 // SSL_CERT_FILE for the programs this process starts.
@@ -26,7 +25,7 @@ public:
     // The widget request's URL, the trust anchors' file and the credential,
     // for curl to fetch what the widget fetches.
     std::string url() const { return m_server->baseUrl() + "plant/user/widget"; }
-    const std::string& anchorsFile() const { return m_anchors->path(); }
+    const std::string& anchorsFile() const;
     const std::string& token() const { return m_token; }
 
     BenchExtension(const BenchExtension&) = delete;
@@ -38,7 +37,6 @@ private:
     std::filesystem::path m_root;
     std::filesystem::path m_extension;
     std::unique_ptr<loopback::HttpsServer> m_server;
-    std::unique_ptr<loopback::TemporaryPemFile> m_anchors;
     std::string m_token = "bench-token";
 };
 

@@ -15,22 +15,14 @@
 #include "ProcessRun.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -39,54 +31,29 @@ namespace {
 class ServeProcess {
 public:
     static std::optional<ServeProcess> start(const std::string& executable) {
-        int requests[2], answers[2];
-        if (pipe2(requests, O_CLOEXEC) != 0 || pipe2(answers, O_CLOEXEC) != 0)
+        auto child = childprocess::ChildProcess::start({.arguments = {executable, "serve"},
+                                                        .input = childprocess::Stream::pipe(),
+                                                        .output = childprocess::Stream::pipe(),
+                                                        .error = childprocess::Stream::nullDevice()});
+        if (!child)
             return std::nullopt;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, requests[0], STDIN_FILENO);
-        posix_spawn_file_actions_adddup2(&actions, answers[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        std::vector<char*> argv{const_cast<char*>(executable.c_str()), const_cast<char*>("serve"), nullptr};
-        pid_t child = 0;
-        const int spawned = posix_spawn(&child, executable.c_str(), &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(requests[0]);
-        close(answers[1]);
-        if (spawned != 0) {
-            close(requests[1]);
-            close(answers[0]);
-            return std::nullopt;
-        }
-        return ServeProcess(child, requests[1], answers[0]);
+        return ServeProcess(std::move(*child));
     }
 
     // Sends one request line and waits for its answer; none when the answer
     // is an error or the process is gone.
     std::optional<std::string> ask(const std::string& request) {
-        const std::string line = request + "\n";
-        if (write(m_requests, line.data(), line.size()) != static_cast<ssize_t>(line.size()))
+        if (!m_child.writeLine(request, answerLimit))
             return std::nullopt;
-        std::string answer;
-        char byte = 0;
-        while (true) {
-            const ssize_t count = read(m_answers, &byte, 1);
-            if (count < 0 && errno == EINTR)
-                continue;
-            if (count <= 0)
-                return std::nullopt;
-            if (byte == '\n')
-                break;
-            answer += byte;
-        }
-        if (answer.find("\"result\"") == std::string::npos)
+        auto answer = m_child.readLine(answerLimit);
+        if (!answer || answer->find("\"result\"") == std::string::npos)
             return std::nullopt;
         return answer;
     }
 
     // The process's peak resident set so far, in MB (0 when unreadable).
     double peakMegabytes() const {
-        std::ifstream status("/proc/" + std::to_string(m_child) + "/status");
+        std::ifstream status("/proc/" + std::to_string(m_child.pid()) + "/status");
         for (std::string line; std::getline(status, line);) {
             if (line.starts_with("VmHWM:"))
                 return std::atof(line.c_str() + 6) / 1024.0;
@@ -94,10 +61,12 @@ public:
         return 0;
     }
 
-    // The CPU time all the process's threads have had so far, in ms.
+    // The CPU time all the process's threads have had so far, in ms, to the
+    // nanosecond the scheduler counts (/proc's ticks are too coarse for one
+    // request).
     double cpuMilliseconds() const {
         double total = 0;
-        const auto tasks = std::filesystem::path("/proc") / std::to_string(m_child) / "task";
+        const auto tasks = std::filesystem::path("/proc") / std::to_string(m_child.pid()) / "task";
         std::error_code error;
         for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
             std::ifstream schedstat(task.path() / "schedstat");
@@ -110,23 +79,18 @@ public:
 
     // Ends the input and waits for the process; true when it exited with 0.
     bool finish() {
-        close(m_requests);
-        close(m_answers);
-        m_requests = m_answers = -1;
-        int status = 0;
-        waitpid(m_child, &status, 0);
-        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        m_child.closeInput();
+        return m_child.wait().succeeded();
     }
 
 private:
-    ServeProcess(pid_t child, int requests, int answers)
-        : m_child(child)
-        , m_requests(requests)
-        , m_answers(answers) {}
+    // Far beyond any answer: only a hung process reaches it.
+    static constexpr std::chrono::minutes answerLimit{2};
 
-    pid_t m_child;
-    int m_requests;
-    int m_answers;
+    explicit ServeProcess(childprocess::ChildProcess child)
+        : m_child(std::move(child)) {}
+
+    childprocess::ChildProcess m_child;
 };
 
 double millisecondsSince(std::chrono::steady_clock::time_point start) {
@@ -136,7 +100,7 @@ double millisecondsSince(std::chrono::steady_clock::time_point start) {
 int compare(ServeProcess& serve, const std::string& name, const std::string& request,
             const std::vector<std::string>& curl, int pairs) {
     for (int index = 0; index < 3; ++index) {
-        if (!serve.ask(request) || !bench::runProcess(curl).succeeded) {
+        if (!serve.ask(request) || !bench::runDiscardingOutput(curl).status.succeeded()) {
             std::fprintf(stderr, "a warm-up run failed (is curl installed?)\n");
             return 1;
         }
@@ -151,21 +115,21 @@ int compare(ServeProcess& serve, const std::string& name, const std::string& req
             return millisecondsSince(start);
         };
         std::optional<double> mine;
-        bench::ProcessRun reference;
+        childprocess::Completed reference;
         if (index % 2 == 0) {
             mine = askOnce();
-            reference = bench::runProcess(curl);
+            reference = bench::runDiscardingOutput(curl);
         } else {
-            reference = bench::runProcess(curl);
+            reference = bench::runDiscardingOutput(curl);
             mine = askOnce();
         }
-        if (!mine || !reference.succeeded) {
+        if (!mine || !reference.status.succeeded()) {
             ++failures;
             continue;
         }
         ours.push_back(*mine);
-        theirs.push_back(reference.milliseconds);
-        ratios.push_back(*mine / reference.milliseconds);
+        theirs.push_back(reference.wallTime.count());
+        ratios.push_back(*mine / reference.wallTime.count());
     }
     if (ratios.empty()) {
         std::fprintf(stderr, "every pair failed\n");
@@ -223,7 +187,6 @@ int compareWithReusedConnection(ServeProcess& serve, const std::string& request,
 
 int main(int argc, char** argv) {
     const int pairs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 30;
-    std::signal(SIGPIPE, SIG_IGN);
     auto extension = bench::BenchExtension::create();
     if (!extension)
         return 1;

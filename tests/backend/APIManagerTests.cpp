@@ -10,8 +10,8 @@ using APIManagerTest = backend_testing::LoopbackBackendTest;
 // The process-wide objects: built once, from the extension installed when
 // they are first used and with the trust anchors of the environment.
 TEST_F(APIManagerTest, FetchWidgetDataGoesThroughTheSharedPinnedSession) {
-    testing_support::ScopedEnvironmentVariable anchors(
-        "SSL_CERT_FILE", backend_testing::BackendPki::shared().anchors.path().c_str());
+    testing_support::ScopedEnvironmentVariable anchors("SSL_CERT_FILE",
+                                                       loopback::Pki::shared().anchorsFile().c_str());
     answer(loopback::Reply::json(200, backend_testing::widgetBody));
 
     std::vector<const void*> providers(4);

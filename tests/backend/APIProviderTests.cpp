@@ -3,8 +3,8 @@
 
 #include <thread>
 
-using backend_testing::BackendPki;
 using dewdrop::APIClientError;
+using loopback::TestCertificates;
 using Case = dewdrop::APIClientError::Case;
 
 namespace {
@@ -215,7 +215,7 @@ TEST_F(APIProviderTest, AServerThatNeverAnswersTimesOut) {
 
 struct RefusalCase {
     const char* name;
-    const loopback::TlsIdentity& (*served)(const BackendPki&);
+    const loopback::TlsIdentity& (*served)(const TestCertificates&);
 };
 
 class PinnedRefusal : public backend_testing::LoopbackBackendTest,
@@ -224,7 +224,7 @@ class PinnedRefusal : public backend_testing::LoopbackBackendTest,
 // The credential goes out only to the pinned server: a refused one sees no
 // request byte at all.
 TEST_P(PinnedRefusal, IsANetworkErrorAndTheServerSeesNothing) {
-    serve(GetParam().served(BackendPki::shared()));
+    serve(GetParam().served(TestCertificates::shared()));
     answer(loopback::Reply::json(200, backend_testing::widgetBody));
 
     auto exchange = fetch(provider());
@@ -239,19 +239,19 @@ TEST_P(PinnedRefusal, IsANetworkErrorAndTheServerSeesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Servers, PinnedRefusal,
-    testing::Values(RefusalCase{"ValidButUnpinned", [](const BackendPki& pki) -> const auto& { return pki.unpinnedLeaf;
+    testing::Values(RefusalCase{"ValidButUnpinned", [](const TestCertificates& pki) -> const auto& { return pki.otherLeaf;
 } // namespace
 }
-, RefusalCase{"SelfSigned", [](const BackendPki& pki) -> const auto& {return pki.selfSigned;
+, RefusalCase{"SelfSigned", [](const TestCertificates& pki) -> const auto& {return pki.selfSigned;
 }
 }
-, RefusalCase{"WrongHostName", [](const BackendPki& pki) -> const auto& {return pki.wrongHostLeaf;
+, RefusalCase{"WrongHostName", [](const TestCertificates& pki) -> const auto& {return pki.wrongHostLeaf;
 }
 }),
     testing_support::CaseName{});
 
 TEST_F(APIProviderTest, SelfSignedAndWrongHostAreRefusedEvenWhenTheyArePinned) {
-    const auto& pki = BackendPki::shared();
+    const auto& pki = TestCertificates::shared();
     for (const auto* served : {&pki.selfSigned, &pki.wrongHostLeaf}) {
         writeCertificate("backend.der", served->der());
         serve(*served);
@@ -266,9 +266,9 @@ TEST_F(APIProviderTest, SelfSignedAndWrongHostAreRefusedEvenWhenTheyArePinned) {
 }
 
 TEST_F(APIProviderTest, APinnedIntermediateAcceptsTheLeavesItIssued) {
-    const auto& pki = BackendPki::shared();
+    const auto& pki = TestCertificates::shared();
     writeCertificate("backend.der", pki.intermediate.identity().der());
-    serve(pki.unpinnedLeaf);
+    serve(pki.otherLeaf);
     answer(loopback::Reply::json(200, backend_testing::widgetBody));
 
     auto exchange = fetch(provider());

@@ -8,9 +8,9 @@
 #include "tools/loopback-https/ConnectProxy.h"
 
 using namespace std::chrono_literals;
-using backend_testing::BackendPki;
 using dewdrop::NetworkLogger;
 using loopback::Reply;
+using loopback::TestCertificates;
 using Case = dewdrop::APIClientError::Case;
 
 namespace {
@@ -105,7 +105,7 @@ TEST_F(HostileBackendTest, ADripThatKeepsComingIsAnswered) {
 
 // The credential must not follow a redirect to a host the pin does not cover.
 TEST_F(HostileBackendTest, ARedirectIsNotFollowed) {
-    auto elsewhere = loopback::HttpsServer::start(BackendPki::shared().pinnedLeaf);
+    auto elsewhere = loopback::HttpsServer::start(TestCertificates::shared().pinnedLeaf);
     ASSERT_TRUE(elsewhere);
     answer(Reply{302, {{"Location", elsewhere->baseUrl("localhost") + "plant/user/widget"}}});
 
@@ -117,7 +117,7 @@ TEST_F(HostileBackendTest, ARedirectIsNotFollowed) {
 }
 
 TEST_F(HostileBackendTest, PinnedCertificatesOutsideTheirValidityAreRefused) {
-    const auto& pki = BackendPki::shared();
+    const auto& pki = TestCertificates::shared();
     for (const auto* served : {&pki.expiredLeaf, &pki.notYetValidLeaf}) {
         writeCertificate("backend.der", served->der());
         serve(*served);
@@ -133,7 +133,7 @@ TEST_F(HostileBackendTest, PinnedCertificatesOutsideTheirValidityAreRefused) {
 }
 
 TEST_F(HostileBackendTest, ARenegotiatingServerIsRefused) {
-    serve(BackendPki::shared().pinnedLeaf, {.maximumTlsVersion = TLS1_2_VERSION});
+    serve(TestCertificates::shared().pinnedLeaf, {.maximumTlsVersion = TLS1_2_VERSION});
     answer(Reply::json(200, backend_testing::widgetBody).renegotiatingFirst());
 
     auto exchange = fetch(provider());
@@ -180,7 +180,7 @@ TEST_F(ThroughAProxy, SeesOnlyTheTunnelsDestination) {
 // A proxy that connects the tunnel to a server of its own choosing meets the
 // pin, and that server receives nothing.
 TEST_F(ThroughAProxy, ThatInterceptsMeetsThePin) {
-    auto interceptor = loopback::HttpsServer::start(BackendPki::shared().unpinnedLeaf);
+    auto interceptor = loopback::HttpsServer::start(TestCertificates::shared().otherLeaf);
     ASSERT_TRUE(interceptor);
     interceptor->route("/plant/user/widget", [](const auto&) { return Reply::json(200, "{}"); });
     proxy->redirectTunnelsTo(interceptor->port());

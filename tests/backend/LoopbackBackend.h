@@ -6,34 +6,12 @@
 #include "backend/WidgetPayload.h"
 #include "platform/foundation/logging/Log.h"
 #include "platform/foundation/runloop/RunLoop.h"
-#include "tools/loopback-https/CertificateAuthority.h"
 #include "tools/loopback-https/HttpsServer.h"
-#include "tools/loopback-https/TemporaryPemFile.h"
+#include "tools/loopback-https/TestCertificates.h"
 
 #include <chrono>
 
 namespace backend_testing {
-
-// The certificates of the backend tests, made once per test program.
-struct BackendPki {
-    loopback::CertificateAuthority root = loopback::CertificateAuthority::create("Backend Test Root CA");
-    loopback::CertificateAuthority intermediate = root.issueIntermediate("Backend Test Intermediate CA");
-    loopback::TlsIdentity pinnedLeaf = intermediate.issueServerCertificate({"127.0.0.1", "localhost"});
-    loopback::TlsIdentity unpinnedLeaf = intermediate.issueServerCertificate({"127.0.0.1", "localhost"});
-    loopback::TlsIdentity wrongHostLeaf = intermediate.issueServerCertificate({"backend.example"});
-    loopback::TlsIdentity selfSigned =
-        loopback::CertificateAuthority::selfSignedServerCertificate({"127.0.0.1"});
-    loopback::TlsIdentity expiredLeaf =
-        intermediate.issueServerCertificate({"127.0.0.1"}, {.notBefore = -2 * 86400, .notAfter = -86400});
-    loopback::TlsIdentity notYetValidLeaf =
-        intermediate.issueServerCertificate({"127.0.0.1"}, {.notBefore = 86400, .notAfter = 2 * 86400});
-    loopback::TemporaryPemFile anchors{{root.identity().certificate.get()}};
-
-    static const BackendPki& shared() {
-        static const BackendPki pki;
-        return pki;
-    }
-};
 
 inline constexpr const char* widgetBody =
     R"({"watering":{"overdueTasks":[{"userPlantId":1,"name":"Fern","intervalDays":3,"day":2}],)"
@@ -58,7 +36,7 @@ protected:
 
     void SetUp() override {
         ExtensionBundleTest::SetUp();
-        const auto& pki = BackendPki::shared();
+        const auto& pki = loopback::TestCertificates::shared();
         writeCertificate("backend.der", pki.pinnedLeaf.der());
         storeCredentialData(std::string("\"") + credential + "\"");
         serve(pki.pinnedLeaf);
@@ -89,7 +67,7 @@ protected:
     // The session configuration of the tests: the test root as trust anchor.
     static net::SessionConfiguration sessionConfiguration() {
         net::SessionConfiguration configuration;
-        configuration.certificateAuthorityFile = BackendPki::shared().anchors.path();
+        configuration.certificateAuthorityFile = loopback::Pki::shared().anchorsFile();
         return configuration;
     }
 

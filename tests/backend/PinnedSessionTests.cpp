@@ -1,7 +1,7 @@
 #include "LoopbackBackend.h"
 
-using backend_testing::BackendPki;
 using dewdrop::NetworkPinnedSslSession;
+using loopback::TestCertificates;
 
 namespace {
 
@@ -20,12 +20,12 @@ protected:
         return der;
     }
 
-    const BackendPki& pki = BackendPki::shared();
+    const TestCertificates& pki = TestCertificates::shared();
 };
 
 TEST_F(PinnedSessionTest, TheNamedDerCertificateIsTheOnlyPin) {
     writeCertificate("backend.der", pki.pinnedLeaf.der());
-    writeCertificate("other.crt", pki.unpinnedLeaf.der());
+    writeCertificate("other.crt", pki.otherLeaf.der());
     writeCertificate("root.cer", pki.root.identity().der());
 
     EXPECT_EQ(pinnedDer(), std::vector{pki.pinnedLeaf.der()});
@@ -34,15 +34,15 @@ TEST_F(PinnedSessionTest, TheNamedDerCertificateIsTheOnlyPin) {
 TEST_F(PinnedSessionTest, WithoutAUsableNamedFileEveryCertificateFileOfTheBundleIsPinned) {
     // "backend.der" is missing: the configuration names "backend".
     writeCertificate("a.cer", pki.pinnedLeaf.der());
-    writeCertificate("b.CER", pki.unpinnedLeaf.der());
+    writeCertificate("b.CER", pki.otherLeaf.der());
     writeCertificate("c.crt", pki.intermediate.identity().der());
     writeCertificate("d.DER", pki.root.identity().der());
     writeCertificate("broken.der", "not a certificate");
     writeCertificate("pem.crt", pki.selfSigned.pem());
     writeCertificate("e.pem", pki.wrongHostLeaf.der());
 
-    const std::vector expected{pki.pinnedLeaf.der(), pki.unpinnedLeaf.der(),
-                               pki.intermediate.identity().der(), pki.root.identity().der()};
+    const std::vector expected{pki.pinnedLeaf.der(), pki.otherLeaf.der(), pki.intermediate.identity().der(),
+                               pki.root.identity().der()};
     EXPECT_EQ(pinnedDer(), expected);
 
     writeCertificate("backend.der", "broken");

@@ -50,7 +50,7 @@ protected:
                 .answerLimit = 30s,
                 .restart = Backoff{1s, 1min},
                 .environment = {{"XDG_DATA_HOME", (m_root.path() / "data").string()},
-                                {"SSL_CERT_FILE", (m_root.path() / "ca.pem").string()},
+                                {"SSL_CERT_FILE", loopback::Pki::shared().anchorsFile()},
                                 {"TZ", "Europe/Berlin"}}};
     }
 

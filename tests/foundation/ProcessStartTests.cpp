@@ -2,6 +2,7 @@
 // good, so each case runs in a child of its own and reports by exit status.
 #include "platform/foundation/process/CoreDumps.h"
 #include "platform/foundation/process/StandardDescriptors.h"
+#include "tools/child-process/ChildProcess.h"
 
 #include <fcntl.h>
 #include <functional>
@@ -9,17 +10,13 @@
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
 bool inChild(const std::function<bool()>& check) {
-    const pid_t child = fork();
-    if (child == 0)
-        _exit(check() ? 0 : 1);
-    int status = 0;
-    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    auto child = childprocess::ChildProcess::fork([&] { return check() ? 0 : 1; });
+    return child && child->wait().succeeded();
 }
 
 bool isNullDevice(int descriptor) {

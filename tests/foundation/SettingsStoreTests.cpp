@@ -3,13 +3,13 @@
 #include "platform/foundation/files/SettingsStore.h"
 #include "platform/foundation/formats/PropertyList.h"
 #include "testing/TemporaryDirectory.h"
+#include "tools/child-process/ChildProcess.h"
 
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <set>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace foundation;
@@ -180,12 +180,10 @@ TEST_F(SettingsStoreTest, WritersInTwoProcessesLoseNoKey) {
     ASSERT_TRUE(SettingsStore::named(name)->set("existing", true));
     // Both writers start together once the parent closes the pipe.
     int start[2];
-    ASSERT_EQ(pipe(start), 0);
-    std::vector<pid_t> writers;
-    for (const char* prefix : {"first.", "second."}) {
-        const pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
+    ASSERT_EQ(pipe2(start, O_CLOEXEC), 0);
+    std::vector<childprocess::ChildProcess> writers;
+    for (const std::string prefix : {"first.", "second."}) {
+        auto writer = childprocess::ChildProcess::fork([&] {
             close(start[1]);
             char byte;
             (void)!read(start[0], &byte, 1);
@@ -193,17 +191,15 @@ TEST_F(SettingsStoreTest, WritersInTwoProcessesLoseNoKey) {
             bool ok = true;
             for (int i = 0; i < keysPerWriter; ++i)
                 ok = store->set(prefix + std::to_string(i), i) && ok;
-            _exit(ok ? 0 : 1);
-        }
-        writers.push_back(pid);
+            return ok ? 0 : 1;
+        });
+        ASSERT_TRUE(writer) << writer.error();
+        writers.push_back(std::move(*writer));
     }
     close(start[0]);
     close(start[1]);
-    for (pid_t pid : writers) {
-        int status = 0;
-        ASSERT_EQ(waitpid(pid, &status, 0), pid);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    }
+    for (auto& writer : writers)
+        EXPECT_TRUE(writer.wait().succeeded());
 
     const auto values = PropertyList::readDictionary(SettingsStore::named(name)->filePath());
     ASSERT_TRUE(values.has_value());

@@ -1,8 +1,8 @@
 // The loopback server of the tests and the demo, against clients that do not
 // behave: it must stay up, bounded in threads and memory, and keep no more of
 // what it received than the tests read.
-#include "tools/loopback-https/CertificateAuthority.h"
 #include "tools/loopback-https/HttpsServer.h"
+#include "tools/loopback-https/Pki.h"
 
 #include <arpa/inet.h>
 #include <fstream>
@@ -83,9 +83,7 @@ private:
 class LoopbackServer : public testing::Test {
 protected:
     void start(loopback::HttpsServerOptions options = {}) {
-        m_server = HttpsServer::start(loopback::CertificateAuthority::create("Loopback Test Root")
-                                          .issueServerCertificate({"127.0.0.1"}),
-                                      options);
+        m_server = HttpsServer::start(loopback::Pki::shared().issue(), options);
         ASSERT_TRUE(m_server);
         // Ends the connection when the client asks, so that the client can
         // read to its end.

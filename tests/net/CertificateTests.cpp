@@ -1,19 +1,19 @@
 #include "platform/net/Certificate.h"
-#include "tools/loopback-https/CertificateAuthority.h"
+#include "tools/loopback-https/Pki.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 TEST(Certificate, FromDerAcceptsExactlyOneDerCertificate) {
-    auto authority = loopback::CertificateAuthority::create("Certificate Test CA");
-    auto server = authority.issueServerCertificate({"127.0.0.1"});
+    const auto& pki = loopback::Pki::shared();
+    auto server = pki.issue();
 
     auto certificate = net::Certificate::fromDer(server.der());
     ASSERT_TRUE(certificate);
     EXPECT_EQ(certificate->der(), server.der());
     EXPECT_EQ(*certificate, *net::Certificate::fromDer(server.der()));
-    EXPECT_NE(*certificate, *net::Certificate::fromDer(authority.identity().der()));
+    EXPECT_NE(*certificate, *net::Certificate::fromDer(pki.intermediate().identity().der()));
 
     EXPECT_FALSE(net::Certificate::fromDer(""));
     EXPECT_FALSE(net::Certificate::fromDer(server.pem())) << "PEM text is not DER";

@@ -11,16 +11,16 @@ namespace {
 
 using namespace std::chrono_literals;
 using loopback::Reply;
+using loopback::TestCertificates;
 using nettest::certificateOf;
 using nettest::fetch;
-using nettest::Pki;
 
 class HostileServer : public testing::Test {
 protected:
     void SetUp() override { start(); }
 
     void start(loopback::HttpsServerOptions options = {}) {
-        server = loopback::HttpsServer::start(Pki::shared().pinnedLeaf, options);
+        server = loopback::HttpsServer::start(TestCertificates::shared().pinnedLeaf, options);
         ASSERT_TRUE(server);
     }
 
@@ -30,7 +30,7 @@ protected:
 
     std::shared_ptr<net::Session>
     session(net::SessionConfiguration configuration = nettest::testConfiguration()) {
-        return nettest::pinnedSession({certificateOf(Pki::shared().pinnedLeaf)}, "127.0.0.1",
+        return nettest::pinnedSession({certificateOf(TestCertificates::shared().pinnedLeaf)}, "127.0.0.1",
                                       std::move(configuration));
     }
 
@@ -90,7 +90,7 @@ TEST_F(HostileServer, HeaderFieldsThatWouldAddLinesAreRefusedBeforeConnecting) {
 TEST_F(HostileServer, ASessionThatEvaluatesTrustSendsNothingInClear) {
     const auto plain = "http://127.0.0.1:" + std::to_string(server->port()) + "/x";
     auto evaluator = std::make_shared<net::PinnedCertificatesTrustEvaluator>(
-        std::vector{certificateOf(Pki::shared().pinnedLeaf)});
+        std::vector{certificateOf(TestCertificates::shared().pinnedLeaf)});
     for (bool allHosts : {false, true}) {
         for (const char* host : {"127.0.0.1", "elsewhere.example"}) {
             auto client =

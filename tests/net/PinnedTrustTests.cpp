@@ -5,14 +5,14 @@
 
 namespace {
 
+using loopback::TestCertificates;
 using nettest::certificateOf;
 using nettest::fetch;
-using nettest::Pki;
 
 struct PinCase {
     const char* name;
-    const loopback::TlsIdentity& (*served)(const Pki&);
-    std::vector<net::Certificate> (*pinned)(const Pki&);
+    const loopback::TlsIdentity& (*served)(const TestCertificates&);
+    std::vector<net::Certificate> (*pinned)(const TestCertificates&);
     const char* host;
     bool accepted;
     net::PinnedCertificatesTrustEvaluator::Options options = {};
@@ -26,7 +26,7 @@ class PinMatrix : public testing::TestWithParam<PinCase> {};
 // credential it carries never reaches it.
 TEST_P(PinMatrix, AcceptsOnlyAValidChainHoldingAPinnedCertificate) {
     const auto& example = GetParam();
-    const auto& pki = Pki::shared();
+    const auto& pki = TestCertificates::shared();
     auto server = loopback::HttpsServer::start(example.served(pki));
     ASSERT_TRUE(server);
     server->route("/widget", [](const auto&) { return loopback::Reply::json(200, R"({"ok":true})"); });
@@ -54,82 +54,88 @@ TEST_P(PinMatrix, AcceptsOnlyAValidChainHoldingAPinnedCertificate) {
     EXPECT_EQ(server->applicationBytesReceived(), 0u);
 }
 
-std::vector<net::Certificate> pinLeaf(const Pki& pki) {
+std::vector<net::Certificate> pinLeaf(const TestCertificates& pki) {
     return {certificateOf(pki.pinnedLeaf)};
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Servers, PinMatrix,
     testing::Values(
-        PinCase{"PinnedLeaf", [](const Pki& pki) -> const auto& { return pki.pinnedLeaf;
+        PinCase{"PinnedLeaf", [](const TestCertificates& pki) -> const auto& { return pki.pinnedLeaf;
 } // namespace
 , pinLeaf, "127.0.0.1", true
 }
-, PinCase{"PinnedLeafByHostName", [](const Pki& pki) -> const auto& {return pki.pinnedLeaf;
+, PinCase{"PinnedLeafByHostName", [](const TestCertificates& pki) -> const auto& {return pki.pinnedLeaf;
 }
 , pinLeaf, "localhost", true
 }
-, PinCase{"PinnedIntermediate", [](const Pki& pki) -> const auto& {return pki.otherLeaf;
+, PinCase{"PinnedIntermediate", [](const TestCertificates& pki) -> const auto& {return pki.otherLeaf;
 }
-, [](const Pki& pki) { return std::vector{certificateOf(pki.intermediate.identity())}; }, "127.0.0.1", true
+, [](const TestCertificates& pki) { return std::vector{certificateOf(pki.intermediate.identity())}; },
+    "127.0.0.1", true
 }
-, PinCase{"PinnedRoot", [](const Pki& pki) -> const auto& {return pki.otherLeaf;
+, PinCase{"PinnedRoot", [](const TestCertificates& pki) -> const auto& {return pki.otherLeaf;
 }
-, [](const Pki& pki) { return std::vector{certificateOf(pki.root.identity())}; }, "127.0.0.1", true
+, [](const TestCertificates& pki) { return std::vector{certificateOf(pki.root.identity())}; }, "127.0.0.1",
+    true
 }
-, PinCase{"PinAmongOthers", [](const Pki& pki) -> const auto& {return pki.pinnedLeaf;
+, PinCase{"PinAmongOthers", [](const TestCertificates& pki) -> const auto& {return pki.pinnedLeaf;
 }
 ,
-    [](const Pki& pki) {
+    [](const TestCertificates& pki) {
         return std::vector{certificateOf(pki.foreignLeaf), certificateOf(pki.pinnedLeaf)};
     },
     "127.0.0.1", true
 }
-, PinCase{"ValidButUnpinnedLeaf", [](const Pki& pki) -> const auto& {return pki.otherLeaf;
+, PinCase{"ValidButUnpinnedLeaf", [](const TestCertificates& pki) -> const auto& {return pki.otherLeaf;
 }
 , pinLeaf, "127.0.0.1", false
 }
-, PinCase{"SelfSignedEvenWhenPinned", [](const Pki& pki) -> const auto& {return pki.selfSigned;
+, PinCase{"SelfSignedEvenWhenPinned", [](const TestCertificates& pki) -> const auto& {return pki.selfSigned;
 }
-, [](const Pki& pki) { return std::vector{certificateOf(pki.selfSigned)}; }, "127.0.0.1", false
+, [](const TestCertificates& pki) { return std::vector{certificateOf(pki.selfSigned)}; }, "127.0.0.1", false
 }
-, PinCase{"WrongHostEvenWhenPinned", [](const Pki& pki) -> const auto& {return pki.wrongHostLeaf;
+, PinCase{"WrongHostEvenWhenPinned", [](const TestCertificates& pki) -> const auto& {return pki.wrongHostLeaf;
 }
-, [](const Pki& pki) { return std::vector{certificateOf(pki.wrongHostLeaf)}; }, "127.0.0.1", false
+, [](const TestCertificates& pki) { return std::vector{certificateOf(pki.wrongHostLeaf)}; }, "127.0.0.1",
+    false
 }
-, PinCase{"UntrustedAuthorityEvenWhenPinned", [](const Pki& pki) -> const auto& {return pki.foreignLeaf;
+, PinCase{"UntrustedAuthorityEvenWhenPinned",
+          [](const TestCertificates& pki) -> const auto& {return pki.foreignLeaf;
 }
-, [](const Pki& pki) { return std::vector{certificateOf(pki.foreignLeaf)}; }, "127.0.0.1", false
+, [](const TestCertificates& pki) { return std::vector{certificateOf(pki.foreignLeaf)}; }, "127.0.0.1", false
 }
-, PinCase{"NothingPinned", [](const Pki& pki) -> const auto& {return pki.pinnedLeaf;
+, PinCase{"NothingPinned", [](const TestCertificates& pki) -> const auto& {return pki.pinnedLeaf;
 }
-, [](const Pki&) { return std::vector<net::Certificate>{}; }, "127.0.0.1", false
+, [](const TestCertificates&) { return std::vector<net::Certificate>{}; }, "127.0.0.1", false
 }
 // Without the standard validation only what the handshake proves counts: the
 // leaf, and the certificates whose signatures lead from it to a pinned one.
-, PinCase{"UnvalidatedImpostorCarryingAPinnedCopy", [](const Pki& pki) -> const auto& {return pki.impostor;
+, PinCase{"UnvalidatedImpostorCarryingAPinnedCopy",
+          [](const TestCertificates& pki) -> const auto& {return pki.impostor;
 }
 , pinLeaf, "127.0.0.1", false, withoutValidation
 }
-, PinCase{"UnvalidatedPinnedLeaf", [](const Pki& pki) -> const auto& {return pki.pinnedLeaf;
+, PinCase{"UnvalidatedPinnedLeaf", [](const TestCertificates& pki) -> const auto& {return pki.pinnedLeaf;
 }
 , pinLeaf, "127.0.0.1", true, withoutValidation
 }
 , PinCase{"UnvalidatedPinnedRootOfAnUntrustedAuthority",
-          [](const Pki& pki) -> const auto& {return pki.foreignLeaf;
+          [](const TestCertificates& pki) -> const auto& {return pki.foreignLeaf;
 }
-, [](const Pki& pki) { return std::vector{certificateOf(pki.foreignRoot.identity())}; }, "127.0.0.1",
-    true, withoutValidation
+, [](const TestCertificates& pki) { return std::vector{certificateOf(pki.foreignRoot.identity())}; },
+    "127.0.0.1", true, withoutValidation
 }
-, PinCase{"UnvalidatedPinnedLeafForAnotherHost", [](const Pki& pki) -> const auto& {return pki.wrongHostLeaf;
+, PinCase{"UnvalidatedPinnedLeafForAnotherHost",
+          [](const TestCertificates& pki) -> const auto& {return pki.wrongHostLeaf;
 }
-, [](const Pki& pki) { return std::vector{certificateOf(pki.wrongHostLeaf)}; }, "127.0.0.1",
+, [](const TestCertificates& pki) { return std::vector{certificateOf(pki.wrongHostLeaf)}; }, "127.0.0.1",
     false, withoutValidation
 }),
     testing_support::CaseName{});
 
 TEST(PinnedTrust, AcceptingSelfSignedMakesThePinnedCertificatesTheAnchors) {
-    const auto& pki = Pki::shared();
+    const auto& pki = TestCertificates::shared();
     auto server = loopback::HttpsServer::start(pki.selfSigned);
     server->route("/x", [](const auto&) { return loopback::Reply::json(200, "{}"); });
     net::PinnedCertificatesTrustEvaluator::Options options;
@@ -144,7 +150,7 @@ TEST(PinnedTrust, AcceptingSelfSignedMakesThePinnedCertificatesTheAnchors) {
 }
 
 TEST(PinnedTrust, HostsOutsideTheTableGetTheStandardEvaluationOrNoneAtAll) {
-    const auto& pki = Pki::shared();
+    const auto& pki = TestCertificates::shared();
     auto trusted = loopback::HttpsServer::start(pki.otherLeaf);
     auto untrusted = loopback::HttpsServer::start(pki.foreignLeaf);
     for (auto* server : {trusted.get(), untrusted.get()})

@@ -6,14 +6,14 @@
 
 namespace {
 
+using loopback::TestCertificates;
 using nettest::certificateOf;
 using nettest::fetch;
-using nettest::Pki;
 
 class SessionTransfer : public testing::Test {
 protected:
     void SetUp() override {
-        server = loopback::HttpsServer::start(Pki::shared().pinnedLeaf);
+        server = loopback::HttpsServer::start(TestCertificates::shared().pinnedLeaf);
         ASSERT_TRUE(server);
         server->route("/ok", [](const auto&) { return loopback::Reply::json(200, R"({"a":1})"); });
         server->route("/silent", [](const auto&) { return loopback::Reply::silence(); });
@@ -21,7 +21,7 @@ protected:
 
     std::shared_ptr<net::Session>
     session(net::SessionConfiguration configuration = nettest::testConfiguration()) {
-        return nettest::pinnedSession({certificateOf(Pki::shared().pinnedLeaf)}, "127.0.0.1",
+        return nettest::pinnedSession({certificateOf(TestCertificates::shared().pinnedLeaf)}, "127.0.0.1",
                                       std::move(configuration));
     }
 
@@ -137,7 +137,7 @@ TEST_F(SessionTransfer, TransfersRunSideBySideAndEndingTheSessionCancelsTheRest)
 TEST_F(SessionTransfer, TheStandardConfigurationTakesItsTrustAnchorsFromTheEnvironment) {
     {
         testing_support::ScopedEnvironmentVariable file("SSL_CERT_FILE",
-                                                        Pki::shared().anchors.path().c_str());
+                                                        loopback::Pki::shared().anchorsFile().c_str());
         EXPECT_TRUE(
             fetch(session(net::SessionConfiguration::standard())->request(server->baseUrl() + "ok")).result);
     }
@@ -151,7 +151,7 @@ TEST_F(SessionTransfer, TheStandardConfigurationTakesItsTrustAnchorsFromTheEnvir
 TEST_F(SessionTransfer, TheStandardConfigurationTakesAHashedCertificateDirectoryFromTheEnvironment) {
     // The layout OpenSSL looks up by subject: "<subject hash>.0".
     testing_support::TemporaryDirectory directory;
-    const auto& root = Pki::shared().root.identity();
+    const auto& root = TestCertificates::shared().root.identity();
     char name[16];
     std::snprintf(name, sizeof name, "%08lx.0", X509_subject_name_hash(root.certificate.get()));
     testing_support::writeTextFile(directory.path() / name, root.pem());

@@ -3,42 +3,13 @@
 #include "platform/foundation/runloop/DispatchQueue.h"
 #include "platform/foundation/runloop/RunLoop.h"
 #include "platform/net/Session.h"
-#include "tools/loopback-https/CertificateAuthority.h"
 #include "tools/loopback-https/HttpsServer.h"
-#include "tools/loopback-https/TemporaryPemFile.h"
+#include "tools/loopback-https/TestCertificates.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
 
 namespace nettest {
-
-// The certificates of the TLS tests, made once per test program: a root and
-// an intermediate authority that the client trusts, server certificates they
-// issued, and some that no trusted authority issued.
-struct Pki {
-    loopback::CertificateAuthority root = loopback::CertificateAuthority::create("Net Test Root CA");
-    loopback::CertificateAuthority intermediate = root.issueIntermediate("Net Test Intermediate CA");
-    loopback::TlsIdentity pinnedLeaf = intermediate.issueServerCertificate({"127.0.0.1", "localhost"});
-    loopback::TlsIdentity otherLeaf = intermediate.issueServerCertificate({"127.0.0.1", "localhost"});
-    loopback::TlsIdentity wrongHostLeaf = intermediate.issueServerCertificate({"wrong.example"});
-    loopback::TlsIdentity selfSigned =
-        loopback::CertificateAuthority::selfSignedServerCertificate({"127.0.0.1"});
-    loopback::CertificateAuthority foreignRoot = loopback::CertificateAuthority::create("Foreign Root CA");
-    loopback::TlsIdentity foreignLeaf = foreignRoot.issueServerCertificate({"127.0.0.1"});
-    // A leaf signed by its own key that sends a copy of the pinned leaf
-    // along as if it were part of its chain.
-    loopback::TlsIdentity impostor = [this] {
-        loopback::TlsIdentity identity = selfSigned;
-        identity.chain.push_back(net::openssl::X509Handle::retain(pinnedLeaf.certificate.get()));
-        return identity;
-    }();
-    loopback::TemporaryPemFile anchors{{root.identity().certificate.get()}};
-
-    static const Pki& shared() {
-        static const Pki pki;
-        return pki;
-    }
-};
 
 inline net::Certificate certificateOf(const loopback::TlsIdentity& identity) {
     return *net::Certificate::fromDer(identity.der());
@@ -47,7 +18,7 @@ inline net::Certificate certificateOf(const loopback::TlsIdentity& identity) {
 // A configuration that trusts the test root only.
 inline net::SessionConfiguration testConfiguration() {
     net::SessionConfiguration configuration;
-    configuration.certificateAuthorityFile = Pki::shared().anchors.path();
+    configuration.certificateAuthorityFile = loopback::Pki::shared().anchorsFile();
     return configuration;
 }
 

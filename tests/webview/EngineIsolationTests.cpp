@@ -1,11 +1,8 @@
 #include "testing/MappedFiles.h"
+#include "tools/child-process/ChildProcess.h"
 
-#include <csignal>
 #include <dlfcn.h>
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -36,38 +33,16 @@ TEST(EngineIsolation, LoadingZelUtilsMapsNoBrowserLibrary) {
 // everything it loads at start and waits for the next request, so its maps
 // are read while it is alive, with nothing injected into it.
 TEST(EngineIsolation, StartedDewdropMapsNoBrowserLibrary) {
-    int requests[2], answers[2];
-    ASSERT_EQ(pipe2(requests, O_CLOEXEC), 0);
-    ASSERT_EQ(pipe2(answers, O_CLOEXEC), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        dup2(requests[0], STDIN_FILENO);
-        dup2(answers[1], STDOUT_FILENO);
-        execl(DEWDROP_EXECUTABLE, DEWDROP_EXECUTABLE, "serve", static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(requests[0]);
-    close(answers[1]);
+    auto dewdrop = childprocess::ChildProcess::start({.arguments = {DEWDROP_EXECUTABLE, "serve"},
+                                                      .input = childprocess::Stream::pipe(),
+                                                      .output = childprocess::Stream::pipe()});
+    ASSERT_TRUE(dewdrop) << dewdrop.error();
+    ASSERT_TRUE(dewdrop->writeLine(R"({"id":1,"command":"widgets"})", std::chrono::seconds(60)));
+    ASSERT_TRUE(dewdrop->readLine(std::chrono::seconds(60))) << "Dewdrop never answered";
+    const std::string maps = testing_support::mappedFiles(dewdrop->pid());
+    dewdrop->closeInput(); // the end of the requests: Dewdrop ends
+    dewdrop->wait();
 
-    const std::string request = "{\"id\":1,\"command\":\"widgets\"}\n";
-    ASSERT_EQ(write(requests[1], request.data(), request.size()), static_cast<ssize_t>(request.size()));
-    // An alarm ends the wait should Dewdrop never answer.
-    struct sigaction onAlarm {};
-    onAlarm.sa_handler = [](int) {};
-    sigaction(SIGALRM, &onAlarm, nullptr);
-    alarm(60);
-    char byte = 0;
-    while (read(answers[0], &byte, 1) == 1 && byte != '\n') {
-    }
-    alarm(0);
-    ASSERT_EQ(byte, '\n') << "Dewdrop never answered";
-    const std::string maps = testing_support::mappedFiles(child);
-    close(requests[1]); // the end of the requests: Dewdrop ends
-    close(answers[0]);
-
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
     EXPECT_NE(maps.find("libZelUtils.so"), std::string::npos) << "Dewdrop loads ZelUtils at start";
     expectNoEngine(maps);
 }

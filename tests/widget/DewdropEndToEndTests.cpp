@@ -14,7 +14,7 @@ TEST_F(DewdropEndToEnd, TimelineFetchesThePinnedBackendAndRendersTheWidget) {
     const fs::path png = m_root.path() / "rectangular.png";
     const auto result =
         dewdrop({"timeline", "--kind", "lockScreenRectangularWidget", "--render", png.string()});
-    ASSERT_EQ(result.exitCode, 0) << result.standardError;
+    ASSERT_EQ(result.status.code, 0) << result.standardError;
     // The backend client's log (on standard error without a journal) never shows the credential.
     EXPECT_EQ(result.standardError.find(credential()), std::string::npos);
 
@@ -56,7 +56,7 @@ TEST_F(DewdropEndToEnd, AHostileAnswerIsHandledWithinBounds) {
     const auto result =
         dewdrop({"timeline", "--kind", "lockScreenRectangularWidget", "--render", png.string()});
 
-    ASSERT_EQ(result.exitCode, 0) << result.standardError.substr(0, 2000);
+    ASSERT_EQ(result.status.code, 0) << result.standardError.substr(0, 2000);
     EXPECT_LT(result.standardError.size(), 512u * 1024u);
     EXPECT_EQ(result.standardError.find(credential()), std::string::npos);
     EXPECT_EQ(result.standardOutput.find(credential()), std::string::npos);
@@ -70,7 +70,7 @@ TEST_F(DewdropEndToEnd, AHostileAnswerIsHandledWithinBounds) {
 TEST_F(DewdropEndToEnd, ARefusedRequestIsReportedAndShowsNoTasks) {
     storeCredential("not-the-credential");
     const auto result = dewdrop({"timeline", "--kind", "lockScreenCircularWidget"});
-    ASSERT_EQ(result.exitCode, 0) << result.standardError;
+    ASSERT_EQ(result.status.code, 0) << result.standardError;
     // The error's default description comes first, then the timeline.
     EXPECT_EQ(result.standardOutput.substr(0, result.standardOutput.find('\n')),
               "The operation couldn\u2019t be completed. (Dewdrop.APIClientError error 0.)");
@@ -81,7 +81,7 @@ TEST_F(DewdropEndToEnd, ARefusedRequestIsReportedAndShowsNoTasks) {
 
 TEST_F(DewdropEndToEnd, ListsTheWidgetsAndAnswersPlaceholderAndPreviewWithoutTheNetwork) {
     const auto widgets = dewdrop({"widgets"});
-    ASSERT_EQ(widgets.exitCode, 0) << widgets.standardError;
+    ASSERT_EQ(widgets.status.code, 0) << widgets.standardError;
     const auto list = nlohmann::json::parse(widgets.standardOutput);
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0]["kind"], "lockScreenCircularWidget");
@@ -95,7 +95,7 @@ TEST_F(DewdropEndToEnd, ListsTheWidgetsAndAnswersPlaceholderAndPreviewWithoutThe
          {std::vector<std::string>{"placeholder", "--kind", "lockScreenCircularWidget"},
           std::vector<std::string>{"snapshot", "--kind", "lockScreenRectangularWidget", "--preview"}}) {
         const auto answer = dewdrop(command);
-        ASSERT_EQ(answer.exitCode, 0) << answer.standardError;
+        ASSERT_EQ(answer.status.code, 0) << answer.standardError;
         const auto entry = nlohmann::json::parse(answer.standardOutput);
         EXPECT_TRUE(entry["watering"].is_null());
         EXPECT_TRUE(widgethost::parseIso8601(entry["date"].get<std::string>()));
@@ -110,7 +110,7 @@ TEST_F(DewdropEndToEnd, RendersAGivenEntryAndRefusesBadRequestsWithOneLine) {
     const fs::path png = m_root.path() / "circle.png";
     const auto rendered = dewdrop({"render", "--kind", "lockScreenCircularWidget", "--entry", entry.string(),
                                    "--out", png.string(), "--scale", "2"});
-    ASSERT_EQ(rendered.exitCode, 0) << rendered.standardError;
+    ASSERT_EQ(rendered.status.code, 0) << rendered.standardError;
     auto image = graphics::Image::readPNG(png);
     ASSERT_TRUE(image);
     EXPECT_EQ(image->pixelWidth(), 144);
@@ -127,7 +127,7 @@ TEST_F(DewdropEndToEnd, RendersAGivenEntryAndRefusesBadRequestsWithOneLine) {
     for (const auto& arguments : refused) {
         SCOPED_TRACE(arguments.front() + " " + arguments.back());
         const auto answer = dewdrop(arguments);
-        EXPECT_NE(answer.exitCode, 0);
+        EXPECT_NE(answer.status.code, 0);
         EXPECT_EQ(answer.standardOutput, "");
         EXPECT_EQ(std::count(answer.standardError.begin(), answer.standardError.end(), '\n'), 1)
             << answer.standardError;

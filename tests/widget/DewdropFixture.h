@@ -2,9 +2,9 @@
 
 #include "platform/foundation/files/SettingsStore.h"
 #include "tests/support/testing/TemporaryDirectory.h"
-#include "tests/widget/ChildProcess.h"
-#include "tools/loopback-https/CertificateAuthority.h"
+#include "tools/child-process/ChildProcess.h"
 #include "tools/loopback-https/HttpsServer.h"
+#include "tools/loopback-https/Pki.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -26,13 +26,12 @@ inline std::string plist(const std::string& body) {
 }
 
 // The companion app with the extension inside it, as the host finds them, a
-// loopback backend with its own certificate authority, and the credential in
-// the shared store.
+// loopback backend with a certificate of the tests' authority (pinned in the
+// extension), and the credential in the shared store.
 class DewdropEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto authority = loopback::CertificateAuthority::create("Dewdrop Test Root");
-        const auto identity = authority.issueServerCertificate({"127.0.0.1"});
+        const auto identity = loopback::Pki::shared().issue();
         m_server = loopback::HttpsServer::start(identity);
         ASSERT_TRUE(m_server);
         m_server->route("/plant/user/widget", [](const loopback::RecordedRequest& request) {
@@ -56,7 +55,6 @@ protected:
             plist("<key>Test</key><dict><key>awsBaseUrl</key><string>" + m_server->baseUrl() +
                   "</string><key>sslCertName</key><string>server</string></dict>"));
         testing_support::writeTextFile(m_appex / "server.der", identity.der());
-        testing_support::writeTextFile(m_root.path() / "ca.pem", authority.identity().pem());
     }
 
     static std::string credential() { return "demo-token-1234"; }
@@ -69,13 +67,24 @@ protected:
         ASSERT_TRUE(store->set("accessToken", foundation::Data(json.begin(), json.end())));
     }
 
-    ProcessResult dewdrop(const std::vector<std::string>& arguments, const std::string& standardInput = {},
-                          const std::vector<int>& closedDescriptors = {}) {
-        return runProcess(m_appex / "Dewdrop", arguments,
-                          {{"XDG_DATA_HOME", (m_root.path() / "data").string()},
-                           {"SSL_CERT_FILE", (m_root.path() / "ca.pem").string()},
-                           {"TZ", "Europe/Berlin"}},
-                          m_root.path(), standardInput, closedDescriptors);
+    // Runs the extension with `standardInput`, then the end of input; the
+    // standard streams in `closedDescriptors` are closed in it instead.
+    childprocess::Completed dewdrop(const std::vector<std::string>& arguments,
+                                    const std::string& standardInput = {},
+                                    const std::vector<int>& closedDescriptors = {}) {
+        childprocess::Options options{
+            .arguments = {(m_appex / "Dewdrop").string()},
+            .environment = {{"XDG_DATA_HOME", (m_root.path() / "data").string()},
+                            {"SSL_CERT_FILE", loopback::Pki::shared().anchorsFile()},
+                            {"TZ", "Europe/Berlin"}},
+            .input = childprocess::Stream::text(standardInput),
+            .output = childprocess::Stream::pipe(),
+            .error = childprocess::Stream::pipe()};
+        options.arguments.insert(options.arguments.end(), arguments.begin(), arguments.end());
+        childprocess::Stream* streams[] = {&options.input, &options.output, &options.error};
+        for (int descriptor : closedDescriptors)
+            *streams[descriptor] = childprocess::Stream::closed();
+        return childprocess::run(options);
     }
 
     static nlohmann::json lastLine(const std::string& output) {

@@ -1,17 +1,11 @@
 #include "tests/widget/DewdropFixture.h"
 
-#include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <nlohmann/json.hpp>
-#include <spawn.h>
 #include <sstream>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-extern char** environ;
 
 using namespace widget_testing;
 namespace fs = std::filesystem;
@@ -91,7 +85,7 @@ TEST_F(DewdropServe, AnswersSeveralRequestsInOneProcessAsTheOneShotCommandsDo) {
         input += request.dump() + "\n";
     }
     const auto served = dewdrop({"serve"}, input);
-    ASSERT_EQ(served.exitCode, 0) << served.standardError;
+    ASSERT_EQ(served.status.code, 0) << served.standardError;
     EXPECT_EQ(served.standardError.find(credential()), std::string::npos);
     // The three fetches went over one connection: the session outlives the requests.
     EXPECT_EQ(m_server->requests().size(), 3u);
@@ -104,7 +98,7 @@ TEST_F(DewdropServe, AnswersSeveralRequestsInOneProcessAsTheOneShotCommandsDo) {
         EXPECT_EQ(answers[index]["id"], ids[index]);
         ASSERT_TRUE(answers[index].contains("result")) << answers[index].dump();
         const auto oneShot = dewdrop(cases[index].arguments);
-        ASSERT_EQ(oneShot.exitCode, 0) << oneShot.standardError;
+        ASSERT_EQ(oneShot.status.code, 0) << oneShot.standardError;
         if (oneShot.standardOutput.empty())
             EXPECT_TRUE(answers[index]["result"].is_null());
         else
@@ -189,7 +183,7 @@ TEST_F(DewdropServe, AnswersBadLinesWithAReasonAndGoesOn) {
              R"({"id":"last","command":"widgets"})";
 
     const auto result = dewdrop({"serve"}, input);
-    ASSERT_EQ(result.exitCode, 0) << result.standardError;
+    ASSERT_EQ(result.status.code, 0) << result.standardError;
     const auto answers = answerLines(result.standardOutput);
     ASSERT_EQ(answers.size(), lines.size() + 1) << result.standardOutput;
     for (std::size_t index = 0; index < lines.size(); ++index) {
@@ -208,7 +202,7 @@ TEST_F(DewdropServe, AnswersBadLinesWithAReasonAndGoesOn) {
     EXPECT_TRUE(m_server->requests().empty());
 
     const auto empty = dewdrop({"serve"});
-    EXPECT_EQ(empty.exitCode, 0) << empty.standardError;
+    EXPECT_EQ(empty.status.code, 0) << empty.standardError;
     EXPECT_EQ(empty.standardOutput, "");
 }
 
@@ -222,7 +216,7 @@ TEST_F(DewdropServe, AFailedFetchIsReportedBesideTheAnswers) {
                            "\n"
                            R"({"id":2,"command":"snapshot","kind":"lockScreenCircularWidget"})"
                            "\n");
-    ASSERT_EQ(result.exitCode, 0) << result.standardError;
+    ASSERT_EQ(result.status.code, 0) << result.standardError;
     const auto answers = answerLines(result.standardOutput);
     ASSERT_EQ(answers.size(), 2u) << result.standardOutput;
     EXPECT_TRUE(answers[0]["result"]["entries"][0]["watering"].is_null());
@@ -283,7 +277,7 @@ TEST_F(DewdropServe, HostileEntryFilesAreRefusedAndTheRequestsBehindThemAnswered
              "\n";
 
     const auto served = dewdrop({"serve"}, input);
-    ASSERT_EQ(served.exitCode, 0) << served.standardError;
+    ASSERT_EQ(served.status.code, 0) << served.standardError;
     const auto answers = answerLines(served.standardOutput);
     ASSERT_EQ(answers.size(), hostile.size() + 1) << served.standardOutput;
     for (std::size_t index = 0; index < hostile.size(); ++index) {
@@ -298,7 +292,7 @@ TEST_F(DewdropServe, HostileEntryFilesAreRefusedAndTheRequestsBehindThemAnswered
     // The one-shot command refuses the deep file the same way.
     const auto oneShot = dewdrop({"render", "--kind", "lockScreenCircularWidget", "--entry", deep.string(),
                                   "--out", (m_root.path() / "deep.png").string()});
-    EXPECT_EQ(oneShot.exitCode, 1);
+    EXPECT_EQ(oneShot.status.code, 1);
     EXPECT_NE(oneShot.standardError.find("deeper than 64 levels"), std::string::npos)
         << oneShot.standardError;
 }
@@ -315,7 +309,7 @@ TEST_F(DewdropServe, AnswersWithAStandardStreamClosed) {
     for (const auto& [closed, answers] : {Case{0, 0}, Case{1, 0}, Case{2, 1}}) {
         SCOPED_TRACE(closed);
         const auto served = dewdrop({"serve"}, request, {closed});
-        EXPECT_EQ(served.exitCode, 0) << served.standardError;
+        EXPECT_EQ(served.status.code, 0) << served.standardError;
         EXPECT_EQ(answerLines(served.standardOutput).size(), answers) << served.standardOutput;
     }
 }
@@ -323,40 +317,22 @@ TEST_F(DewdropServe, AnswersWithAStandardStreamClosed) {
 // The extension holds the bearer credential: a dump of its memory would
 // hold it too, so it writes none, whatever the limit it was started with.
 TEST_F(DewdropServe, WritesNoCoreDump) {
-    int requests[2];
-    int answers[2];
-    ASSERT_EQ(pipe2(requests, O_CLOEXEC), 0);
-    ASSERT_EQ(pipe2(answers, O_CLOEXEC), 0);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, requests[0], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, answers[1], STDOUT_FILENO);
-    const std::string program = (m_appex / "Dewdrop").string();
-    std::vector<char*> arguments{const_cast<char*>(program.c_str()), const_cast<char*>("serve"), nullptr};
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, arguments.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(requests[0]);
-    close(answers[1]);
-    ASSERT_EQ(spawned, 0);
+    auto serve = childprocess::ChildProcess::start({.arguments = {(m_appex / "Dewdrop").string(), "serve"},
+                                                    .input = childprocess::Stream::pipe(),
+                                                    .output = childprocess::Stream::pipe()});
+    ASSERT_TRUE(serve) << serve.error();
 
     // Once it has answered, it is past its start.
-    const std::string request = R"({"id":1,"command":"widgets"})"
-                                "\n";
-    ASSERT_EQ(write(requests[1], request.data(), request.size()), static_cast<ssize_t>(request.size()));
-    char first = 0;
-    EXPECT_EQ(read(answers[0], &first, 1), 1);
-    std::ifstream limits("/proc/" + std::to_string(child) + "/limits");
+    ASSERT_TRUE(serve->writeLine(R"({"id":1,"command":"widgets"})", std::chrono::seconds(60)));
+    EXPECT_TRUE(serve->readLine(std::chrono::seconds(60)));
+    std::ifstream limits("/proc/" + std::to_string(serve->pid()) + "/limits");
     std::string coreLimit;
     for (std::string line; std::getline(limits, line);) {
         if (line.starts_with("Max core file size"))
             coreLimit = line;
     }
-    close(requests[1]);
-    close(answers[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    serve->closeInput();
+    EXPECT_TRUE(serve->wait().succeeded());
 
     std::istringstream fields(coreLimit.substr(std::string_view("Max core file size").size()));
     std::string soft, hard;

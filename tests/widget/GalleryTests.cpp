@@ -9,8 +9,8 @@
 #include "platform/widgethost/host/EntryRenderer.h"
 #include "platform/widgethost/view/ViewNode.h"
 #include "tests/support/testing/TemporaryDirectory.h"
-#include "tests/widget/ChildProcess.h"
 #include "tests/widget/WidgetTestSupport.h"
+#include "tools/child-process/ChildProcess.h"
 #include "widget/bundle/LockScreenWidgetBundle.h"
 
 #include <algorithm>
@@ -176,11 +176,13 @@ TEST_P(Gallery, MatchesTheSavedPicturesOutsideTheAssetsAndComesCloseInside) {
     for (int scale : scales) {
         SCOPED_TRACE("scale " + std::to_string(scale));
         const fs::path rendered = output.path() / (state + ".png");
-        const auto run = runProcess(DEWDROP_EXECUTABLE,
-                                    {"render", "--kind", kind, "--entry", entryFile.string(), "--scale",
-                                     std::to_string(scale), "--out", rendered.string()},
-                                    {}, output.path());
-        ASSERT_EQ(run.exitCode, 0) << run.standardError;
+        const auto run = childprocess::run(
+            {.arguments = {DEWDROP_EXECUTABLE, "render", "--kind", kind, "--entry", entryFile.string(),
+                           "--scale", std::to_string(scale), "--out", rendered.string()},
+             .input = childprocess::Stream::nullDevice(),
+             .output = childprocess::Stream::pipe(),
+             .error = childprocess::Stream::pipe()});
+        ASSERT_EQ(run.status.code, 0) << run.standardError;
 
         const auto picture = graphics::Image::readPNG(rendered);
         const auto reference = graphics::Image::readPNG(fs::path(DEWDROP_GALLERY_REFERENCE_DIR) /

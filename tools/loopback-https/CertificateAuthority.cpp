@@ -130,9 +130,10 @@ TlsIdentity CertificateAuthority::issueServerCertificate(const std::vector<std::
     return TlsIdentity{std::move(certificate), std::move(key), chainBelow(m_identity, isRoot(m_identity))};
 }
 
-TlsIdentity CertificateAuthority::selfSignedServerCertificate(const std::vector<std::string>& names) {
+TlsIdentity CertificateAuthority::selfSignedServerCertificate(const std::vector<std::string>& names,
+                                                              CertificateValidity validity) {
     PrivateKeyHandle key = newKey();
-    X509Handle certificate = newCertificate(names.empty() ? "server" : names.front(), key, nullptr);
+    X509Handle certificate = newCertificate(names.empty() ? "server" : names.front(), key, nullptr, validity);
     addServerExtensions(certificate.get(), certificate.get(), names);
     sign(certificate, key);
     return TlsIdentity{std::move(certificate), std::move(key), {}};

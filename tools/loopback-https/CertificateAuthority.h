@@ -11,15 +11,16 @@ namespace loopback {
 struct CertificateValidity {
     long notBefore = -3600;
     long notAfter = 24 * 3600;
+
+    // Ended a day ago.
+    static constexpr CertificateValidity expired() { return {.notBefore = -2 * 86400, .notAfter = -86400}; }
+    // Begins in a day.
+    static constexpr CertificateValidity notYetValid() { return {.notBefore = 86400, .notAfter = 2 * 86400}; }
 };
 
 // A certificate authority made at run time (EC P-256 keys, SHA-256
-// signatures, valid from an hour ago for a day), for TLS tests:
-//
-//     auto root = CertificateAuthority::create("Test Root CA");
-//     auto intermediate = root.issueIntermediate("Test Intermediate CA");
-//     TlsIdentity server = intermediate.issueServerCertificate({"127.0.0.1", "localhost"});
-//     writeFile(caFile, root.identity().pem());   // the client's trust anchor
+// signatures, valid from an hour ago for a day). Programs take theirs from
+// Pki (Pki.h), which holds the authorities and issues from them.
 //
 // Names that parse as an IP address become IP subject alternative names, the
 // others DNS names.
@@ -32,7 +33,8 @@ public:
                                        CertificateValidity validity = {}) const;
 
     // A server certificate signed by its own key, outside any authority.
-    static TlsIdentity selfSignedServerCertificate(const std::vector<std::string>& names);
+    static TlsIdentity selfSignedServerCertificate(const std::vector<std::string>& names,
+                                                   CertificateValidity validity = {});
 
     // The authority's own certificate and key; `chain` holds the
     // intermediates between it and the root.

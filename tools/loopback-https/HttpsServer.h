@@ -36,7 +36,7 @@ struct HttpsServerOptions {
 // sent nothing). A request head longer than `maximumHeadLength` is answered
 // with 431 and ends its connection.
 //
-//     auto server = HttpsServer::start(authority.issueServerCertificate({"127.0.0.1"}));
+//     auto server = HttpsServer::start(Pki::shared().issue());
 //     server->route("/plant/user/widget", [](const RecordedRequest&) {
 //         return Reply::json(200, R"({"watering":{}})");
 //     });

@@ -39,12 +39,27 @@ std::string TlsIdentity::der() const {
     return bytes;
 }
 
+namespace {
+
+std::string memoryText(const net::openssl::BioHandle& memory) {
+    char* data = nullptr;
+    const long length = BIO_get_mem_data(memory.get(), &data);
+    return std::string(data, static_cast<std::size_t>(length));
+}
+
+} // namespace
+
 std::string TlsIdentity::pem() const {
     const net::openssl::BioHandle memory{BIO_new(BIO_s_mem())};
     PEM_write_bio_X509(memory.get(), certificate.get());
-    char* data = nullptr;
-    long length = BIO_get_mem_data(memory.get(), &data);
-    return std::string(data, static_cast<std::size_t>(length));
+    return memoryText(memory);
+}
+
+std::string TlsIdentity::keyPem() const {
+    const net::openssl::BioHandle memory{BIO_new(BIO_s_mem())};
+    if (!PEM_write_bio_PrivateKey(memory.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr))
+        return {};
+    return memoryText(memory);
 }
 
 } // namespace loopback

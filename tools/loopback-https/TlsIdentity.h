@@ -28,6 +28,8 @@ struct TlsIdentity {
     std::string der() const;
     // The certificate alone, PEM-encoded (what a trust-anchor file holds).
     std::string pem() const;
+    // The private key, PEM-encoded and unencrypted (what a server reads at start).
+    std::string keyPem() const;
 };
 
 // Another owner of each certificate of `certificates`.
