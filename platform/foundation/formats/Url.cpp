@@ -82,10 +82,12 @@ std::optional<Url> Url::parse(std::string_view text) {
     if (!host && path.starts_with("//"))
         return std::nullopt;
 
+    // An empty host stays: "file:///" keeps its authority.
+    const std::string hostText = normalHost.value_or("");
     const GLibUriHandle built{g_uri_build(flags, scheme.c_str(), g_uri_get_userinfo(parsed.get()),
-                                          host ? normalHost.value_or("").c_str() : nullptr,
-                                          g_uri_get_port(parsed.get()), path.c_str(),
-                                          g_uri_get_query(parsed.get()), g_uri_get_fragment(parsed.get()))};
+                                          host ? hostText.c_str() : nullptr, g_uri_get_port(parsed.get()),
+                                          path.c_str(), g_uri_get_query(parsed.get()),
+                                          g_uri_get_fragment(parsed.get()))};
     const GLibText absolute{g_uri_to_string(built.get())};
     Url url;
     url.m_absoluteString = absolute.get();
