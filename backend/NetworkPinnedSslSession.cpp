@@ -3,7 +3,7 @@
 #include "backend/ExtensionContext.h"
 #include "backend/NetworkLogger.h"
 #include "platform/foundation/files/FileSystem.h"
-#include "platform/net/Url.h"
+#include "platform/foundation/formats/Url.h"
 
 namespace dewdrop {
 
@@ -43,7 +43,7 @@ NetworkPinnedSslSession::pinnedCertificates(const foundation::Bundle& extensionB
 
 std::string NetworkPinnedSslSession::pinnedHost(const Config& config) {
     auto base = config.awsBaseUrl();
-    auto url = base ? net::Url::parse(*base) : std::nullopt;
+    auto url = base ? foundation::Url::parse(*base) : std::nullopt;
     return url ? url->host().value_or("") : "";
 }
 

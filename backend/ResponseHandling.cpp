@@ -2,14 +2,14 @@
 
 #include "backend/ClientError.h"
 #include "backend/NetworkLogger.h"
-#include "platform/net/Url.h"
+#include "platform/foundation/formats/Url.h"
 #include "platform/net/UrlErrorCode.h"
 
 namespace dewdrop::response_handling {
 
 std::expected<std::string, APIClientError> requestUrl(const Endpoint& endpoint) {
     auto text = endpoint.url();
-    auto url = text ? net::Url::parse(*text) : std::nullopt;
+    auto url = text ? foundation::Url::parse(*text) : std::nullopt;
     if (!url || url->scheme() != "https" || !url->host())
         return std::unexpected(APIClientError::invalidURL());
     return *text;

@@ -1,16 +1,18 @@
-// Addresses: what parses must parse again from its normalised form, and take
-// a query.
+// Addresses: what parses must read back as itself from its normalised form,
+// and take a query.
 #include "FuzzInput.h"
-#include "platform/net/Url.h"
+#include "platform/foundation/formats/Url.h"
 
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const auto url = net::Url::parse(std::string(fuzzing::textOf(data, size)));
+    const auto url = foundation::Url::parse(std::string(fuzzing::textOf(data, size)));
     if (!url)
         return 0;
-    if (!net::Url::parse(url->absoluteString()))
+    const auto again = foundation::Url::parse(url->absoluteString());
+    if (!again || *again != *url)
         std::abort();
-    url->appendingQuery("page=1&size=20");
+    if (!url->appendingQuery("page=1&size=20"))
+        std::abort();
     return 0;
 }

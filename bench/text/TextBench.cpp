@@ -1,5 +1,7 @@
 // Text operations on large texts: time per MB at 1 MB and at 8 MB shows
 // whether an operation grows linearly. Each has a plain reference beside it.
+#include "platform/foundation/GLibHandles.h"
+#include "platform/foundation/text/Utf16.h"
 #include "zelutils/foundation/attributed/Highlight.h"
 #include "zelutils/foundation/text/LatexExplanation.h"
 #include "zelutils/foundation/text/StringCompare.h"
@@ -10,6 +12,7 @@
 #include <benchmark/benchmark.h>
 #include <random>
 #include <string>
+#include <unicode/ustring.h>
 #include <vector>
 
 namespace {
@@ -175,6 +178,59 @@ void versionSortReference(benchmark::State& state) {
     state.SetItemsProcessed(std::int64_t(state.iterations()) * state.range(0));
 }
 
+// The foundation's conversion, which every library uses: U+FFFD for
+// malformed input, as ICU does.
+void utf16FromUtf8(benchmark::State& state) {
+    const std::string& text = textOf(state);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(foundation::utf16FromUtf8(text));
+    setBytes(state, text.size());
+}
+
+// Reference: GLib's conversion, which refuses malformed input instead.
+void utf16FromUtf8Glib(benchmark::State& state) {
+    const std::string& text = textOf(state);
+    for (auto _ : state) {
+        const foundation::GLibText units{reinterpret_cast<char*>(
+            g_utf8_to_utf16(text.data(), glong(text.size()), nullptr, nullptr, nullptr))};
+        benchmark::DoNotOptimize(units.get());
+    }
+    setBytes(state, text.size());
+}
+
+// Reference: ICU's conversion with U+FFFD for malformed input.
+void utf16FromUtf8Icu(benchmark::State& state) {
+    const std::string& text = textOf(state);
+    for (auto _ : state) {
+        std::u16string units(text.size(), u'\0');
+        std::int32_t length = 0;
+        UErrorCode status = U_ZERO_ERROR;
+        u_strFromUTF8WithSub(units.data(), std::int32_t(units.size()), &length, text.data(),
+                             std::int32_t(text.size()), 0xFFFD, nullptr, &status);
+        units.resize(std::size_t(length));
+        benchmark::DoNotOptimize(units);
+    }
+    setBytes(state, text.size());
+}
+
+void utf8FromUtf16(benchmark::State& state) {
+    const std::u16string units = foundation::utf16FromUtf8(textOf(state));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(foundation::utf8FromUtf16(units));
+    setBytes(state, textOf(state).size());
+}
+
+// Reference: GLib's conversion, which refuses lone surrogates instead.
+void utf8FromUtf16Glib(benchmark::State& state) {
+    const std::u16string units = foundation::utf16FromUtf8(textOf(state));
+    for (auto _ : state) {
+        const foundation::GLibText bytes{g_utf16_to_utf8(reinterpret_cast<const gunichar2*>(units.data()),
+                                                         glong(units.size()), nullptr, nullptr, nullptr)};
+        benchmark::DoNotOptimize(bytes.get());
+    }
+    setBytes(state, textOf(state).size());
+}
+
 } // namespace
 
 // Arguments: megabytes of prose, then mixed (0) or mostly ASCII (1).
@@ -200,6 +256,11 @@ BENCHMARK(characterCount)->Apply(proseSizes);
 BENCHMARK(characterCountReference)->Apply(proseSizes);
 BENCHMARK(latexExplanation)->Apply(proseSizes);
 BENCHMARK(latexReference)->Apply(proseSizes);
+BENCHMARK(utf16FromUtf8)->Apply(proseSizes);
+BENCHMARK(utf16FromUtf8Glib)->Apply(proseSizes);
+BENCHMARK(utf16FromUtf8Icu)->Apply(proseSizes);
+BENCHMARK(utf8FromUtf16)->Apply(proseSizes);
+BENCHMARK(utf8FromUtf16Glib)->Apply(proseSizes);
 BENCHMARK(versionSort)->Arg(100000)->Arg(800000)->Unit(benchmark::kMillisecond);
 BENCHMARK(versionSortReference)->Arg(100000)->Arg(800000)->Unit(benchmark::kMillisecond);
 

@@ -1,8 +1,8 @@
 #include "platform/graphics/AttributedString.h"
 
+#include "platform/foundation/text/Utf16.h"
 #include "platform/graphics/GraphicsContext.h"
 #include "platform/graphics/TextLayout.h"
-#include "platform/graphics/Utf16Text.h"
 
 #include <algorithm>
 #include <limits>
@@ -17,7 +17,7 @@ constexpr char16_t objectReplacementCharacter = 0xFFFC;
 } // namespace
 
 AttributedString::AttributedString(std::string_view utf8, const TextAttributes& attributes)
-    : AttributedString(Utf16Text::fromUtf8(utf8), attributes) {}
+    : AttributedString(foundation::utf16FromUtf8(utf8), attributes) {}
 
 AttributedString::AttributedString(std::u16string utf16, const TextAttributes& attributes)
     : m_text(std::move(utf16)) {
@@ -30,7 +30,7 @@ AttributedString::AttributedString(const TextAttachment& attachment)
                        TextAttributes{.attachment = attachment}) {}
 
 std::string AttributedString::string() const {
-    return Utf16Text::toUtf8Bytes(m_text);
+    return foundation::utf8FromUtf16(m_text);
 }
 
 TextRange AttributedString::clamp(TextRange range) const {

@@ -1,6 +1,6 @@
 #include "platform/net/ParameterEncoding.h"
 
-#include "platform/net/Url.h"
+#include "platform/foundation/formats/Url.h"
 
 #include <nlohmann/json.hpp>
 #include <string_view>
@@ -95,11 +95,13 @@ std::expected<UrlRequest, SessionError> encode(ParameterEncoding encoding, UrlRe
     }
 
     if (encodesIntoUrl(request.method)) {
-        auto url = request.url ? Url::parse(*request.url) : std::nullopt;
+        auto url = request.url ? foundation::Url::parse(*request.url) : std::nullopt;
         if (!url)
             return std::unexpected(SessionError::invalidUrl(request.url.value_or("")));
-        if (!parameters->empty())
-            request.url = url->appendingQuery(query(*parameters)).absoluteString();
+        if (parameters->empty())
+            return request;
+        // Every byte of the query is escaped but "/" and "?", which a query carries.
+        request.url = url->appendingQuery(query(*parameters))->absoluteString();
         return request;
     }
     if (!request.headers.value("Content-Type"))

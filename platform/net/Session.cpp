@@ -1,7 +1,7 @@
 #include "platform/net/Session.h"
 
+#include "platform/foundation/formats/Url.h"
 #include "platform/net/ResponseValidation.h"
-#include "platform/net/Url.h"
 #include "platform/net/curl/TransferWorker.h"
 
 #include <nlohmann/json.hpp>
@@ -29,7 +29,7 @@ std::shared_ptr<DataRequest> Session::request(const std::string& url, HttpMethod
                                               const std::optional<Parameters>& parameters,
                                               ParameterEncoding encoding, HttpHeaders headers) {
     std::expected<UrlRequest, SessionError> built = std::unexpected(SessionError::invalidUrl(url));
-    if (auto parsed = Url::parse(url)) {
+    if (auto parsed = foundation::Url::parse(url)) {
         if (const auto* invalid = firstInvalidHeader(headers)) {
             built = std::unexpected(SessionError::invalidHeaderField(invalid->name));
         } else {
@@ -44,7 +44,7 @@ std::shared_ptr<DataRequest> Session::request(const std::string& url, HttpMethod
 void Session::perform(const UrlRequest& request, std::function<void(DataResponse)> completion, bool validate,
                       const DataResponseSerializer& serializer) {
     std::optional<curl::CurlTransfer::Trust> trust;
-    auto url = Url::parse(request.url.value_or(""));
+    auto url = foundation::Url::parse(request.url.value_or(""));
     // Trust evaluation means nothing over plain http: a session that has any
     // sends nothing in clear.
     if (m_serverTrustManager && (!url || url->scheme() != "https")) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/web/Url.h"
+#include "platform/foundation/formats/Url.h"
 
 namespace web {
 
@@ -13,7 +13,7 @@ struct UrlRequest {
     static constexpr double defaultTimeoutInterval = 60;
 
     // What to load.
-    Url url;
+    foundation::Url url;
     // Whether the engine's cache may answer.
     CachePolicy cachePolicy = CachePolicy::useProtocolCachePolicy;
     // Seconds until an unfinished load is stopped.

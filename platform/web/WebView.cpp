@@ -65,7 +65,7 @@ void WebView::load(const UrlRequest& request) {
                  request.cachePolicy == UrlRequest::CachePolicy::reloadIgnoringLocalCacheData);
 }
 
-void WebView::loadHTMLString(const std::string& html, const std::optional<Url>& baseUrl) {
+void WebView::loadHTMLString(const std::string& html, const std::optional<foundation::Url>& baseUrl) {
     if (m_page)
         m_page->loadHTMLString(html, baseUrl ? baseUrl->absoluteString() : std::string());
 }

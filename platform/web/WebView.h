@@ -76,7 +76,8 @@ public:
     // Starts loading; the outcome goes to the navigation delegate.
     void load(const UrlRequest& request);
     // Shows the text as an HTML document whose relative addresses resolve against `baseUrl`.
-    void loadHTMLString(const std::string& html, const std::optional<Url>& baseUrl = std::nullopt);
+    void loadHTMLString(const std::string& html,
+                        const std::optional<foundation::Url>& baseUrl = std::nullopt);
     // Stops the load under way, if any.
     void stopLoading();
     // Whether a load is under way.

@@ -122,21 +122,3 @@ TEST(Utf8, EncodesEachLengthAndReplacesWhatUtf8CannotCarry) {
         EXPECT_TRUE(isValidUtf8(text));
     }
 }
-
-TEST(Utf8, JoinsSurrogatePairsOfUtf16) {
-    struct Case {
-        std::u16string units;
-        std::string_view utf8;
-    };
-    const Case cases[] = {
-        {u"", ""},
-        {u"a\u00e9\u20ac", "a\xC3\xA9\xE2\x82\xAC"},
-        {{0xD83C, 0xDF31}, "\xF0\x9F\x8C\xB1"},
-        // Unpaired: at the end, reversed, a high surrogate before a whole pair.
-        {{u'x', 0xD83C}, "x\xEF\xBF\xBD"},
-        {{0xDF31, 0xD83C}, "\xEF\xBF\xBD\xEF\xBF\xBD"},
-        {{0xD83C, 0xD83C, 0xDF31}, "\xEF\xBF\xBD\xF0\x9F\x8C\xB1"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(utf8FromUtf16(c.units), c.utf8) << c.utf8;
-}

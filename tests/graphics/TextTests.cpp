@@ -1,7 +1,7 @@
+#include "platform/foundation/text/Utf16.h"
 #include "platform/graphics/ImageRenderer.h"
 #include "platform/graphics/TextLayout.h"
 #include "platform/graphics/TextMeasuring.h"
-#include "platform/graphics/Utf16Text.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -357,8 +357,17 @@ TEST(AttributedString, StringIsTheUtf8OfItsUnits) {
     };
     for (const auto& [units, utf8] : cases) {
         EXPECT_EQ(AttributedString(units).string(), utf8);
-        EXPECT_EQ(Utf16Text::toUtf8(units).bytes, utf8);
+        EXPECT_EQ(foundation::mappedUtf8FromUtf16(units).bytes, utf8);
     }
+}
+
+// Ranges found in the same bytes by ZelUtils count UTF-16 units as the
+// foundation converts them: a truncated sequence is one unit, not one a byte.
+TEST(AttributedString, Utf16OfMalformedUtf8ReplacesEachIllFormedPartOnce) {
+    EXPECT_EQ(AttributedString("\xE2\x82"
+                               "fern")
+                  .utf16(),
+              (std::u16string{0xFFFD, u'f', u'e', u'r', u'n'}));
 }
 
 TEST(AttributedString, EditingKeepsRunsConsistent) {

@@ -3,7 +3,7 @@
 namespace zel {
 
 void load(web::WebView& webView, std::string_view urlString) {
-    auto url = web::Url::parse(urlString);
+    auto url = foundation::Url::parse(urlString);
     if (!url)
         return;
     webView.load(web::UrlRequest{.url = *url,

@@ -6,17 +6,17 @@ namespace zel {
 
 ZelWebViewAddressRules::ZelWebViewAddressRules(const std::string& screenAddress, ZelWebViewPolicy policy)
     : m_policy(std::move(policy)) {
-    if (auto url = web::Url::parse(screenAddress); url && isShowable(*url))
+    if (auto url = foundation::Url::parse(screenAddress); url && isShowable(*url))
         m_ownOrigin = url->origin();
 }
 
-bool ZelWebViewAddressRules::isShowable(const web::Url& url) const {
+bool ZelWebViewAddressRules::isShowable(const foundation::Url& url) const {
     if (url.scheme() == "http" || url.scheme() == "https")
         return url.origin().has_value();
     return url.scheme() == "file" && isInsideFileFolder(url);
 }
 
-bool ZelWebViewAddressRules::isInsideFileFolder(const web::Url& url) const {
+bool ZelWebViewAddressRules::isInsideFileFolder(const foundation::Url& url) const {
     if (!m_policy.fileFolder)
         return false;
     const auto path = url.filePath();

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/foundation/formats/Url.h"
 #include "platform/web/FrameInfo.h"
-#include "platform/web/Url.h"
 #include "zelutils/webview/ZelWebViewPolicy.h"
 
 #include <optional>
@@ -18,7 +18,7 @@ public:
     // The screen's own address may be shown: http(s), or file: inside the
     // policy's folder. False for javascript:, data: and any other scheme,
     // and for a text that is no address.
-    bool isShowable(const web::Url& url) const;
+    bool isShowable(const foundation::Url& url) const;
     // A page of this origin may post messages and be navigated to.
     bool isTrustedOrigin(const std::string& origin) const;
     bool acceptsMessagesFrom(const web::FrameInfo& frame) const;
@@ -26,7 +26,7 @@ public:
     const ZelWebViewPolicy& policy() const { return m_policy; }
 
 private:
-    bool isInsideFileFolder(const web::Url& url) const;
+    bool isInsideFileFolder(const foundation::Url& url) const;
 
     ZelWebViewPolicy m_policy;
     std::optional<std::string> m_ownOrigin;

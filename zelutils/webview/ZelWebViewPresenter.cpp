@@ -75,7 +75,7 @@ void ZelWebViewPresenter::viewDidLoad() {
         }
     }
     // A text that is no address at all loads nothing and reports nothing.
-    const auto url = web::Url::parse(m_urlString);
+    const auto url = foundation::Url::parse(m_urlString);
     if (url && !m_rules.isShowable(*url))
         report(ZelWebViewConfigurationError::addressNotAllowed);
     else if (auto view = m_view.lock())
@@ -127,7 +127,7 @@ void ZelWebViewPresenter::didRefuseMessage(const web::RefusedScriptMessage& refu
 web::NavigationPolicy ZelWebViewPresenter::decidePolicy(const web::NavigationAction& action) {
     if (isPageOwnFrame(action.url))
         return web::NavigationPolicy::allow;
-    const auto url = web::Url::parse(action.url);
+    const auto url = foundation::Url::parse(action.url);
     if (!url)
         return web::NavigationPolicy::cancel;
     if (url->scheme() == "file")

@@ -1,7 +1,7 @@
 #include "platform/foundation/formats/StringsTable.h"
 
 #include "platform/foundation/formats/PropertyList.h"
-#include "platform/foundation/text/Utf8.h"
+#include "platform/foundation/text/Utf16.h"
 
 namespace foundation {
 

@@ -1,51 +1,81 @@
 #include "platform/foundation/text/Utf8.h"
 
-#include <cstdint>
+#include <optional>
 
 namespace foundation {
-
-bool isValidUtf8(std::string_view text) {
-    std::size_t index = 0;
-    while (index < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[index]);
-        const std::size_t length = lead < 0x80           ? 1
-                                   : (lead >> 5) == 0x6  ? 2
-                                   : (lead >> 4) == 0xE  ? 3
-                                   : (lead >> 3) == 0x1E ? 4
-                                                         : 0;
-        if (length == 0 || index + length > text.size())
-            return false;
-        std::uint32_t codePoint = length == 1 ? lead : lead & (0x7F >> length);
-        for (std::size_t offset = 1; offset < length; ++offset) {
-            const auto next = static_cast<unsigned char>(text[index + offset]);
-            if ((next & 0xC0) != 0x80)
-                return false;
-            codePoint = (codePoint << 6) | (next & 0x3F);
-        }
-        static constexpr std::uint32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (codePoint < smallest[length] || codePoint > 0x10FFFF ||
-            (codePoint >= 0xD800 && codePoint <= 0xDFFF))
-            return false;
-        index += length;
-    }
-    return true;
-}
 
 namespace {
 
 constexpr char32_t replacementCharacter = 0xFFFD;
 
-bool isHighSurrogate(char32_t unit) {
-    return unit >= 0xD800 && unit <= 0xDBFF;
+bool isSurrogate(char32_t codePoint) {
+    return codePoint >= 0xD800 && codePoint <= 0xDFFF;
 }
-bool isLowSurrogate(char32_t unit) {
-    return unit >= 0xDC00 && unit <= 0xDFFF;
+
+// The bytes a sequence with `lead` has in all, and the range its second byte
+// must fall in (Unicode table 3-7): the narrower ranges after E0, ED, F0 and
+// F4 keep out overlong forms, surrogates and what lies above U+10FFFF.
+struct Sequence {
+    std::size_t length;
+    unsigned char secondFrom = 0x80;
+    unsigned char secondTo = 0xBF;
+};
+
+Sequence sequenceStartedBy(unsigned char lead) {
+    if (lead < 0x80)
+        return {1};
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return {2};
+    if (lead == 0xE0)
+        return {3, 0xA0};
+    if (lead == 0xED)
+        return {3, 0x80, 0x9F};
+    if (lead >= 0xE1 && lead <= 0xEF)
+        return {3};
+    if (lead == 0xF0)
+        return {4, 0x90};
+    if (lead == 0xF4)
+        return {4, 0x80, 0x8F};
+    if (lead >= 0xF1 && lead <= 0xF3)
+        return {4};
+    return {0};
+}
+
+// The code point at `offset`, or none for an ill-formed sequence; either
+// way `offset` moves past what was read, the maximal ill-formed part included.
+std::optional<char32_t> decodeWellFormed(std::string_view text, std::size_t& offset) {
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+    const unsigned char lead = byte(offset++);
+    const Sequence sequence = sequenceStartedBy(lead);
+    if (sequence.length <= 1)
+        return sequence.length == 1 ? std::optional<char32_t>(lead) : std::nullopt;
+    char32_t codePoint = lead & (0x7F >> sequence.length);
+    for (std::size_t continuation = 1; continuation < sequence.length; ++continuation) {
+        const unsigned char from = continuation == 1 ? sequence.secondFrom : 0x80;
+        const unsigned char to = continuation == 1 ? sequence.secondTo : 0xBF;
+        if (offset >= text.size() || byte(offset) < from || byte(offset) > to)
+            return std::nullopt;
+        codePoint = (codePoint << 6) | (byte(offset++) & 0x3F);
+    }
+    return codePoint;
 }
 
 } // namespace
 
+char32_t decodeUtf8(std::string_view text, std::size_t& offset) {
+    return decodeWellFormed(text, offset).value_or(replacementCharacter);
+}
+
+bool isValidUtf8(std::string_view text) {
+    for (std::size_t offset = 0; offset < text.size();) {
+        if (!decodeWellFormed(text, offset))
+            return false;
+    }
+    return true;
+}
+
 void appendUtf8(std::string& text, char32_t codePoint) {
-    if (codePoint > 0x10FFFF || isHighSurrogate(codePoint) || isLowSurrogate(codePoint))
+    if (codePoint > 0x10FFFF || isSurrogate(codePoint))
         codePoint = replacementCharacter;
     if (codePoint < 0x80) {
         text += static_cast<char>(codePoint);
@@ -62,23 +92,6 @@ void appendUtf8(std::string& text, char32_t codePoint) {
         text += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
         text += static_cast<char>(0x80 | (codePoint & 0x3F));
     }
-}
-
-std::string utf8FromUtf16(std::u16string_view units) {
-    std::string text;
-    text.reserve(units.size());
-    for (std::size_t index = 0; index < units.size(); ++index) {
-        const char32_t unit = units[index];
-        const bool paired =
-            isHighSurrogate(unit) && index + 1 < units.size() && isLowSurrogate(units[index + 1]);
-        if (!paired) {
-            appendUtf8(text, unit);
-            continue;
-        }
-        const char32_t low = units[++index];
-        appendUtf8(text, 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
-    }
-    return text;
 }
 
 } // namespace foundation

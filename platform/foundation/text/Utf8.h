@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Export.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -15,8 +16,11 @@ PLATFORM_API bool isValidUtf8(std::string_view text);
 // U+10FFFF, which UTF-8 cannot carry, becomes U+FFFD.
 PLATFORM_API void appendUtf8(std::string& text, char32_t codePoint);
 
-// UTF-16 code units as UTF-8: surrogate pairs join into one character, a
-// surrogate without its partner becomes U+FFFD.
-PLATFORM_API std::string utf8FromUtf16(std::u16string_view units);
+// The code point that starts at byte `offset` of `text`, moving `offset`
+// past it. An ill-formed sequence gives one U+FFFD for each maximal part of
+// it that could begin a well-formed one (Unicode's recommended practice, as
+// ICU and browsers decode), so every code point still begins at a byte of
+// the original. `offset` must be inside the text.
+PLATFORM_API char32_t decodeUtf8(std::string_view text, std::size_t& offset);
 
 } // namespace foundation

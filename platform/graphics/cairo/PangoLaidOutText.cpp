@@ -135,7 +135,7 @@ PangoLaidOutText::PangoLaidOutText(const AttributedString& text, const TextConta
 
 void PangoLaidOutText::configure(const AttributedString& text, const TextContainer& container) {
     PangoLayout* layout = m_layout.get();
-    m_utf8 = Utf16Text::toUtf8(text.utf16());
+    m_utf8 = foundation::mappedUtf8FromUtf16(text.utf16());
     pango_layout_set_text(layout, m_utf8.bytes.data(), static_cast<int>(m_utf8.bytes.size()));
     PangoFontDescriptionHandle defaultFont = describe(Font::systemFont(defaultFontSize));
     pango_layout_set_font_description(layout, defaultFont.get());

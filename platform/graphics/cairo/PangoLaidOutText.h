@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/foundation/text/Utf16.h"
 #include "platform/graphics/TextLayout.h"
-#include "platform/graphics/Utf16Text.h"
 #include "platform/graphics/backend/LaidOutText.h"
 #include "platform/graphics/cairo/CairoHandles.h"
 
@@ -28,7 +28,7 @@ private:
 
     PangoContextHandle m_context;
     PangoLayoutHandle m_layout;
-    Utf16Text::Utf8Text m_utf8;
+    foundation::MappedUtf8 m_utf8;
     double m_padding = 0;
     int m_visibleLines = 0;
 };

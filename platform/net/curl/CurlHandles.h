@@ -14,9 +14,6 @@ void wipeAndFreeHeaderList(curl_slist* list);
 using EasyHandle = foundation::Handle<CURL, curl_easy_cleanup>;
 using MultiHandle = foundation::Handle<CURLM, curl_multi_cleanup>;
 using HeaderList = foundation::Handle<curl_slist, wipeAndFreeHeaderList>;
-using UrlHandle = foundation::Handle<CURLU, curl_url_cleanup>;
-// A text libcurl allocated for its caller.
-using Text = foundation::Handle<char, curl_free>;
 
 // libcurl's process-wide set-up, done once before the first handle.
 void ensureGlobalInit();

@@ -1,29 +1,25 @@
 #pragma once
 
+#include "platform/foundation/text/Utf8.h"
 #include "zelutils/foundation/text/TextRange.h"
 
 #include <optional>
 #include <string_view>
 #include <unicode/unistr.h>
-#include <unicode/utf8.h>
 #include <vector>
 
 namespace zel::detail {
 
 // Calls `visit(byteOffset, codePoint)` for each code point of `utf8`, in
-// order. Ill-formed UTF-8 gives one U+FFFD per maximal ill-formed
-// subsequence, so that every code point still begins at a byte of the
-// original. Every reading of UTF-8 in the module goes through here: a stretch
-// that begins at a code point of the whole text decodes as it does there.
+// order, as the foundation decodes UTF-8 (foundation::decodeUtf8): ill-formed
+// UTF-8 gives one U+FFFD per maximal ill-formed subsequence, so that every
+// code point still begins at a byte of the original. Every reading of UTF-8
+// in the module goes through here: a stretch that begins at a code point of
+// the whole text decodes as it does there.
 template <typename Visit> void forEachCodePoint(std::string_view utf8, Visit&& visit) {
-    const auto* data = reinterpret_cast<const std::uint8_t*>(utf8.data());
-    const auto length = std::int32_t(utf8.size());
-    std::int32_t offset = 0;
-    while (offset < length) {
-        const std::int32_t start = offset;
-        UChar32 codePoint = 0;
-        U8_NEXT(data, offset, length, codePoint);
-        visit(Position(start), codePoint < 0 ? UChar32(0xFFFD) : codePoint);
+    for (std::size_t offset = 0; offset < utf8.size();) {
+        const std::size_t start = offset;
+        visit(Position(start), UChar32(foundation::decodeUtf8(utf8, offset)));
     }
 }
 
