@@ -11,7 +11,7 @@ namespace {
 
 // The browser engine's libraries: none of them may be mapped by a process
 // that only has ZelUtils loaded.
-const char* const engineLibraries[] = {"libwebkit2gtk", "libjavascriptcoregtk", "libgtk-3", "libgdk-3",
+const char* const engineLibraries[] = {"libwebkitgtk", "libjavascriptcoregtk", "libgtk-4",
                                        "libweb_engine_webkit"};
 
 void expectNoEngine(const std::string& maps) {
