@@ -9,8 +9,9 @@ function(dewdrop_installed_headers out)
   list(TRANSFORM header_patterns APPEND /*.h)
   file(GLOB_RECURSE headers RELATIVE ${PROJECT_SOURCE_DIR} CONFIGURE_DEPENDS ${header_patterns})
   # The drawing and SVG engines' headers name Cairo, Pango and librsvg, and ZelUtils'
-  # ICU module's headers name ICU: only those modules include them.
-  list(FILTER headers EXCLUDE REGEX "^(platform/graphics/(cairo|rsvg)|zelutils/foundation/icu)/")
+  # ICU module's headers name ICU: only those modules include them. GTK's start
+  # belongs to the engine modules that link it, inside the build.
+  list(FILTER headers EXCLUDE REGEX "^(platform/graphics/(cairo|rsvg)|platform/gtk|zelutils/foundation/icu)/")
   # The holders of GLib and OpenSSL objects name those libraries; only the
   # platform's own sources include them.
   list(FILTER headers EXCLUDE REGEX "^(platform/foundation/GLibHandles\\.h|platform/net/openssl/.*)$")

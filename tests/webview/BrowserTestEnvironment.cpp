@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <unistd.h>
 
 namespace browser_testing {
@@ -44,7 +45,12 @@ extern "C" __attribute__((visibility("default"))) const char* __tsan_default_opt
 namespace browser_testing {
 
 std::set<pid_t> webContentProcesses() {
-    std::set<pid_t> found;
+    struct Process {
+        pid_t parent;
+        char state;
+        std::string command;
+    };
+    std::map<pid_t, Process> processes;
     for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
         const std::string name = entry.path().filename();
         if (name.find_first_not_of("0123456789") != std::string::npos)
@@ -57,14 +63,23 @@ std::set<pid_t> webContentProcesses() {
         const auto open = line.find('('), close = line.rfind(')');
         if (open == std::string::npos || close == std::string::npos)
             continue;
-        const std::string command = line.substr(open + 1, close - open - 1);
-        char state = 0;
-        pid_t parent = 0;
-        if (std::sscanf(line.c_str() + close + 1, " %c %d", &state, &parent) != 2)
+        Process process{0, 0, line.substr(open + 1, close - open - 1)};
+        if (std::sscanf(line.c_str() + close + 1, " %c %d", &process.state, &process.parent) != 2)
             continue;
-        if (parent == getpid() && state != 'Z' && command.rfind("WebKitWebProc", 0) == 0)
-            found.insert(static_cast<pid_t>(std::stoi(name)));
+        processes.emplace(static_cast<pid_t>(std::stoi(name)), std::move(process));
     }
+    // WebKit starts its web content processes inside a sandbox (bubblewrap),
+    // so they are this process's descendants rather than its children.
+    const auto descendsFromUs = [&](pid_t pid) {
+        for (auto at = processes.find(pid); at != processes.end(); at = processes.find(at->second.parent))
+            if (at->second.parent == getpid())
+                return true;
+        return false;
+    };
+    std::set<pid_t> found;
+    for (const auto& [pid, process] : processes)
+        if (process.state != 'Z' && process.command.rfind("WebKitWebProc", 0) == 0 && descendsFromUs(pid))
+            found.insert(pid);
     return found;
 }
 

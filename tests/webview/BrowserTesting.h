@@ -19,7 +19,7 @@ inline bool runUntil(const std::function<bool()>& done, std::chrono::millisecond
     return foundation::RunLoop::main().runUntil(done, limit);
 }
 
-// The web content processes this process has started and not yet reaped.
+// The running web content processes this process has started.
 std::set<pid_t> webContentProcesses();
 
 // Serves the page at /<name> from the test run's loopback HTTP server and

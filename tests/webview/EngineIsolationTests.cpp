@@ -8,9 +8,8 @@ namespace {
 
 // The browser engine's and the display engine's libraries: none of them may
 // be mapped by a process that only has ZelUtils loaded.
-const char* const engineLibraries[] = {"libwebkit2gtk",   "libjavascriptcoregtk", "libgtk-3",
-                                       "libgdk-3",        "libweb_engine_webkit", "libgtk-4",
-                                       "libui_engine_gtk"};
+const char* const engineLibraries[] = {"libwebkitgtk", "libjavascriptcoregtk", "libgtk-4",
+                                       "libweb_engine_webkit", "libui_engine_gtk"};
 
 void expectNoEngine(const std::string& maps) {
     ASSERT_FALSE(maps.empty());

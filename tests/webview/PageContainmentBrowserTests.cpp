@@ -163,13 +163,13 @@ TEST_F(PageContainment, AddressesOtherThanTheScreensKindLoadNothing) {
 
 TEST_F(PageContainment, FileAddressesInsideTheNamedFolderOnly) {
     testing_support::TemporaryDirectory folder;
-    std::ofstream(folder.path() / "guide.html") << "<!doctype html><p>guide</p>";
+    // The guide's own messages are heard: its origin is the screen's file:// origin.
+    std::ofstream(folder.path() / "guide.html")
+        << "<!doctype html><p>guide</p><script>" << post << "({from: 'GUIDE'})</script>";
     zel::ZelWebViewPolicy policy{.fileFolder = folder.path()};
     ScreenHost inside("Inside", "file://" + (folder.path() / "guide.html").string(), provider, delegate,
                       policy);
-    ASSERT_TRUE(runUntil([&] {
-        return inside.screen->webView()->url().has_value() && !inside.screen->webView()->isLoading();
-    }));
+    ASSERT_TRUE(runUntil([&] { return provider->received("GUIDE"); }));
     ScreenHost outside("Outside", "file://" + (folder.path() / ".." / "guide.html").string(), provider,
                        delegate, policy);
     EXPECT_EQ(delegate->failures, std::vector{zel::ZelWebViewConfigurationError::addressNotAllowed});

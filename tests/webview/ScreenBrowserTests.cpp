@@ -153,3 +153,38 @@ TEST_F(Screen, AScreenReleasedBeforeItsViewLoadedNamesItsOwnClass) {
     screen.reset();
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "deinitialized:  #GardenScreen\n");
 }
+
+// The snapshot is the page as laid out in the screen's web view: its size,
+// upright, with its colours in their channels.
+TEST_F(Screen, SnapshotShowsThePageAtTheWebViewsSize) {
+    ScreenHost host("Snapshot",
+                    servePage("colours.html", "<!doctype html><html><body style=\"margin:0;"
+                                              "background:#0080ff\"><div style=\"position:fixed;"
+                                              "top:0;left:0;right:0;height:20px;background:#ff0000"
+                                              "\"></div></body></html>"));
+    const auto& page = host.screen->webView();
+    ASSERT_TRUE(runUntil([&] { return page->url().has_value() && !page->isLoading(); }));
+    std::optional<std::expected<graphics::Image, std::string>> snapshot;
+    page->takeSnapshot(
+        [&](std::expected<graphics::Image, std::string> image) { snapshot = std::move(image); });
+    ASSERT_TRUE(runUntil([&] { return snapshot.has_value(); }));
+    ASSERT_TRUE(snapshot->has_value()) << snapshot->error();
+
+    const auto& image = **snapshot;
+    const auto size = page->bounds().size;
+    EXPECT_EQ(image.pixelWidth(), static_cast<int>(std::lround(size.width)));
+    EXPECT_EQ(image.pixelHeight(), static_cast<int>(std::lround(size.height)));
+    const auto near = [](std::optional<Color> pixel, Color expected) {
+        if (!pixel)
+            return false;
+        const auto [red, green, blue, alpha] = pixel->components();
+        const auto [wantedRed, wantedGreen, wantedBlue, wantedAlpha] = expected.components();
+        return std::abs(red - wantedRed) < 0.02 && std::abs(green - wantedGreen) < 0.02 &&
+               std::abs(blue - wantedBlue) < 0.02 && alpha == wantedAlpha;
+    };
+    EXPECT_TRUE(near(image.pixelColor(image.pixelWidth() / 2, 5), Color(1, 0, 0)));
+    EXPECT_TRUE(
+        near(image.pixelColor(image.pixelWidth() / 2, image.pixelHeight() / 2), Color(0, 128 / 255.0, 1)));
+    EXPECT_TRUE(
+        near(image.pixelColor(image.pixelWidth() - 1, image.pixelHeight() - 1), Color(0, 128 / 255.0, 1)));
+}

@@ -1,3 +1,4 @@
+#include "platform/gtk/GtkStart.h"
 #include "platform/ui/gtk/EngineInterface.h"
 #include "platform/ui/gtk/GtkDisplayWindow.h"
 

@@ -43,6 +43,11 @@ std::string isolatedScript(std::size_t maximumLength) {
   var forward = window.webkit.messageHandlers.)js") +
            handlerName + R"js(;
   var isMainFrame = window.top === window;
+  // A file document's origin is opaque to its script ("null") yet is the
+  // file:// origin to the app. Only a main frame qualifies: a sandboxed
+  // subframe's file document stays opaque, and a main frame cannot be sandboxed
+  // without response headers, which files do not have.
+  var origin = isMainFrame && self.origin === 'null' && location.protocol === 'file:' ? 'file://' : self.origin;
   document.addEventListener(')js" +
            eventName + R"js(', function (event) {
     var detail = event.detail;
@@ -52,7 +57,7 @@ std::string isolatedScript(std::size_t maximumLength) {
     var length = detail.length - cut - 1;
     var body = length > )js" +
            std::to_string(maximumLength) + R"js( ? '' : detail.substring(cut + 1);
-    forward.postMessage([detail.substring(0, cut), isMainFrame, self.origin, length, body]);
+    forward.postMessage([detail.substring(0, cut), isMainFrame, origin, length, body]);
   }, true);
 })();)js";
 }

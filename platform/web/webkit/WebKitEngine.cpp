@@ -1,13 +1,12 @@
+#include "platform/gtk/GtkStart.h"
 #include "platform/web/webkit/EngineInterface.h"
 #include "platform/web/webkit/WebKitPage.h"
-
-#include <gtk/gtk.h>
 
 namespace web::engine {
 
 namespace {
 
-// Downloads belong to the process's web context, not to a view: each one
+// Downloads belong to the process's network session, not to a view: each one
 // goes to the page that started it, and one without a page is cancelled.
 gboolean decideDestination(WebKitDownload* download, gchar* suggestedFilename, gpointer) {
     if (auto* page = WebKitPage::of(webkit_download_get_web_view(download)))
@@ -17,15 +16,15 @@ gboolean decideDestination(WebKitDownload* download, gchar* suggestedFilename, g
     return TRUE;
 }
 
-void downloadStarted(WebKitWebContext*, WebKitDownload* download, gpointer) {
+void downloadStarted(WebKitNetworkSession*, WebKitDownload* download, gpointer) {
     g_signal_connect(download, "decide-destination", G_CALLBACK(decideDestination), nullptr);
 }
 
 class WebKitEngine final : public Engine {
 public:
     WebKitEngine() {
-        g_signal_connect(webkit_web_context_get_default(), "download-started", G_CALLBACK(downloadStarted),
-                         nullptr);
+        g_signal_connect(webkit_network_session_get_default(), "download-started",
+                         G_CALLBACK(downloadStarted), nullptr);
     }
 
     std::unique_ptr<Page> createPage(PageClient& client) override {
@@ -36,8 +35,8 @@ public:
 // GTK is started once, on the main thread, with the process's display; the
 // engine then lives as long as the process (the module is never closed).
 std::expected<Engine*, std::string> start() {
-    if (!gtk_init_check(nullptr, nullptr))
-        return std::unexpected(std::string("GTK cannot open a display (is DISPLAY set?)"));
+    if (auto started = gtk::start(); !started)
+        return std::unexpected(started.error());
     static WebKitEngine engine;
     return &engine;
 }

@@ -1,12 +1,11 @@
 #include "platform/web/webkit/WebKitPage.h"
 
-#include "platform/graphics/cairo/CairoHandles.h"
+#include "platform/web/webkit/OffscreenWindow.h"
 #include "platform/web/webkit/ScriptMessageBridge.h"
 #include "platform/web/webkit/ScriptValueConversion.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace web::engine {
 
@@ -98,8 +97,6 @@ WebKitPage::WebKitPage(PageClient& client)
     m_contentManager.reset(webkit_user_content_manager_new());
     m_view = WEBKIT_WEB_VIEW(
         g_object_new(WEBKIT_TYPE_WEB_VIEW, "user-content-manager", m_contentManager.get(), nullptr));
-    m_window = gtk_offscreen_window_new();
-    gtk_container_add(GTK_CONTAINER(m_window), GTK_WIDGET(m_view));
     m_cancellable.reset(g_cancellable_new());
     g_object_set_data(G_OBJECT(m_view), pageKey, this);
     g_signal_connect(m_view, "load-changed", G_CALLBACK(loadChanged), this);
@@ -109,11 +106,11 @@ WebKitPage::WebKitPage(PageClient& client)
 
     const std::string signal = std::string("script-message-received::") + ScriptMessageBridge::handlerName;
     g_signal_connect(m_contentManager.get(), signal.c_str(), G_CALLBACK(scriptMessageReceived), this);
-    webkit_user_content_manager_register_script_message_handler_in_world(
+    webkit_user_content_manager_register_script_message_handler(
         m_contentManager.get(), ScriptMessageBridge::handlerName, ScriptMessageBridge::worldName);
     replaceStampScript();
+    m_window = newOffscreenWindow(GTK_WIDGET(m_view));
     setSize(1, 1);
-    gtk_widget_show_all(m_window);
 }
 
 WebKitPage::~WebKitPage() {
@@ -122,14 +119,14 @@ WebKitPage::~WebKitPage() {
     g_signal_handlers_disconnect_by_data(m_view, this);
     g_signal_handlers_disconnect_by_data(m_contentManager.get(), this);
     g_object_set_data(G_OBJECT(m_view), pageKey, nullptr);
-    webkit_user_content_manager_unregister_script_message_handler_in_world(
+    webkit_user_content_manager_unregister_script_message_handler(
         m_contentManager.get(), ScriptMessageBridge::handlerName, ScriptMessageBridge::worldName);
     m_pageScript.reset();
     m_stampScript.reset();
     // Left alone, WebKit keeps a closed view's web content process around for
     // a while in case it is wanted again; this page is gone for good, and so is its process.
     webkit_web_view_terminate_web_process(m_view);
-    gtk_widget_destroy(m_window);
+    gtk_window_destroy(GTK_WINDOW(m_window));
 }
 
 void WebKitPage::addUserScript(const UserScript& script) {
@@ -196,10 +193,9 @@ void WebKitPage::replaceStampScript() {
     webkit_user_content_manager_add_script(m_contentManager.get(), m_stampScript.get());
 }
 
-void WebKitPage::scriptMessageReceived(WebKitUserContentManager*, WebKitJavascriptResult* result,
-                                       gpointer data) {
+void WebKitPage::scriptMessageReceived(WebKitUserContentManager*, JSCValue* value, gpointer data) {
     auto* page = static_cast<WebKitPage*>(data);
-    auto post = ScriptMessageBridge::readPost(webkit_javascript_result_get_js_value(result));
+    auto post = ScriptMessageBridge::readPost(value);
     if (!post || !page->m_handlerNames.contains(post->name))
         return;
     if (post->bodyLength == 0) {
@@ -258,12 +254,7 @@ void WebKitPage::decideDownloadDestination(WebKitDownload* download, const char*
         webkit_download_cancel(download);
         return;
     }
-    const foundation::GLibText uri{g_filename_to_uri(destination->c_str(), nullptr, nullptr)};
-    if (!uri) {
-        webkit_download_cancel(download);
-        return;
-    }
-    webkit_download_set_destination(download, uri.get());
+    webkit_download_set_destination(download, destination->c_str());
 }
 
 gboolean WebKitPage::scriptDialog(WebKitWebView*, WebKitScriptDialog* dialog, gpointer data) {
@@ -383,32 +374,13 @@ void WebKitPage::evaluateJavaScript(const std::string& script, std::function<voi
 
 namespace {
 
-// The pixels of an image surface in the front's layout (an opaque surface
-// made opaque ARGB32), or why there are none.
-Page::SnapshotResult toSnapshot(cairo_surface_t* surface) {
-    cairo_surface_flush(surface);
-    if (cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE)
-        return std::unexpected(std::string("the engine's snapshot is not an image surface"));
-    const cairo_format_t format = cairo_image_surface_get_format(surface);
-    if (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24)
-        return std::unexpected(std::string("the engine's snapshot has an unknown pixel format"));
-    Snapshot snapshot{cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface), {}};
+// The texture's pixels, downloaded in the front's layout (which is GDK's
+// download format, Cairo's ARGB32).
+Snapshot toSnapshot(GdkTexture* texture) {
+    Snapshot snapshot{gdk_texture_get_width(texture), gdk_texture_get_height(texture), {}};
     const std::size_t rowBytes = 4 * static_cast<std::size_t>(snapshot.width);
     snapshot.pixels.resize(rowBytes * static_cast<std::size_t>(snapshot.height));
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    for (int y = 0; y < snapshot.height; ++y) {
-        std::uint8_t* row = snapshot.pixels.data() + rowBytes * static_cast<std::size_t>(y);
-        std::memcpy(row, data + static_cast<std::ptrdiff_t>(y) * stride, rowBytes);
-        if (format == CAIRO_FORMAT_RGB24) {
-            for (int x = 0; x < snapshot.width; ++x) {
-                std::uint32_t word;
-                std::memcpy(&word, row + 4 * x, sizeof word);
-                word |= 0xff000000u;
-                std::memcpy(row + 4 * x, &word, sizeof word);
-            }
-        }
-    }
+    gdk_texture_download(texture, snapshot.pixels.data(), rowBytes);
     return snapshot;
 }
 
@@ -422,16 +394,16 @@ void WebKitPage::takeSnapshot(std::function<void(SnapshotResult)> completion) {
             std::unique_ptr<PendingCall<SnapshotResult>> call(
                 static_cast<PendingCall<SnapshotResult>*>(data));
             GError* rawError = nullptr;
-            const graphics::CairoSurfaceHandle surface{
+            const foundation::GObjectHandle<GdkTexture> texture{
                 webkit_web_view_get_snapshot_finish(WEBKIT_WEB_VIEW(source), result, &rawError)};
             const foundation::GLibErrorHandle error{rawError};
             if (wasCancelled(error.get()))
                 return;
-            if (!surface) {
+            if (!texture) {
                 call->completion(std::unexpected(describe(error.get(), "no snapshot")));
                 return;
             }
-            call->completion(toSnapshot(surface.get()));
+            call->completion(toSnapshot(texture.get()));
         },
         call);
 }
@@ -440,7 +412,8 @@ void WebKitPage::setSize(int width, int height) {
     width = std::max(width, 1);
     height = std::max(height, 1);
     gtk_widget_set_size_request(GTK_WIDGET(m_view), width, height);
-    gtk_window_resize(GTK_WINDOW(m_window), width, height);
+    // A size request only ever grows a window; its default size brings it back down.
+    gtk_window_set_default_size(GTK_WINDOW(m_window), width, height);
 }
 
 } // namespace web::engine

@@ -6,15 +6,15 @@
 #include "platform/web/ScriptMessageLimits.h"
 
 #include <set>
-#include <webkit2/webkit2.h>
+#include <webkit/webkit.h>
 
 namespace web::engine {
 
 using UserScriptHandle =
     foundation::Handle<WebKitUserScript, webkit_user_script_unref, webkit_user_script_ref>;
 
-// A WebKitWebView in an offscreen window, driven by the GLib main context the
-// run loop iterates. Script messages come through ScriptMessageBridge, which
+// A WebKitWebView in a window out of sight (OffscreenWindow), driven by the
+// GLib main context the run loop iterates. Script messages come through ScriptMessageBridge, which
 // tells their frame and origin; navigations, responses, downloads and script
 // dialogs are decided by the client.
 class WebKitPage final : public Page {
@@ -52,8 +52,7 @@ public:
 private:
     static void loadChanged(WebKitWebView*, WebKitLoadEvent event, gpointer self);
     static gboolean loadFailed(WebKitWebView*, WebKitLoadEvent, gchar* uri, GError* error, gpointer self);
-    static void scriptMessageReceived(WebKitUserContentManager*, WebKitJavascriptResult* result,
-                                      gpointer self);
+    static void scriptMessageReceived(WebKitUserContentManager*, JSCValue* value, gpointer self);
     static gboolean decidePolicy(WebKitWebView*, WebKitPolicyDecision* decision,
                                  WebKitPolicyDecisionType type, gpointer self);
     static gboolean scriptDialog(WebKitWebView*, WebKitScriptDialog* dialog, gpointer self);
