@@ -88,6 +88,13 @@ public:
 
     // The size of the page's viewport in points.
     virtual void setSize(int width, int height) = 0;
+
+    // The page's toolkit widget (a GtkWidget*), taken out of the page's own
+    // hidden window so that an app's window on a display can show it live,
+    // with input going to the page. Snapshots go on working.
+    virtual void* lendWidget() = 0;
+    // Back into the page's own window, once the app's window has let it go.
+    virtual void takeWidgetBack() = 0;
 };
 
 // The engine: one per process, for the life of the process.

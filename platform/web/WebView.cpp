@@ -238,3 +238,16 @@ void WebView::pageDidFailNavigation(const std::string& reason) {
 }
 
 } // namespace web
+
+namespace web {
+
+void* WebView::lendNativeWidget() {
+    return m_page ? m_page->lendWidget() : nullptr;
+}
+
+void WebView::takeNativeWidgetBack() {
+    if (m_page)
+        m_page->takeWidgetBack();
+}
+
+} // namespace web

@@ -4,6 +4,7 @@
 #include "platform/foundation/modules/Module.h"
 #include "platform/graphics/Image.h"
 #include "platform/ui/controls/scroll/ScrollView.h"
+#include "platform/ui/view/NativeViewSource.h"
 #include "platform/ui/view/View.h"
 #include "platform/web/Engine.h"
 #include "platform/web/NavigationDelegate.h"
@@ -39,8 +40,10 @@ namespace web {
 // The engine needs a display (an X server such as Xvfb). Without one, or
 // without its module, a web view is created all the same and stays empty:
 // engineError() says why. The interface platform draws a web view as the
-// last snapshot taken of it (see takeSnapshot), since the engine draws off screen.
-class PLATFORM_API WebView : public ui::View, private engine::PageClient {
+// last snapshot taken of it (see takeSnapshot), since the engine draws off
+// screen; in a window shown on a display (ui::Display) the live page sits in
+// the window at the view's frame and takes the user's clicks and keys itself.
+class PLATFORM_API WebView : public ui::View, public ui::NativeViewSource, private engine::PageClient {
 public:
     // A web view in `frame`; the engine is opened now if it was not yet (see
     // engineError()).
@@ -99,6 +102,10 @@ public:
 
     void layoutSubviews() override;
     void draw(graphics::GraphicsContext& context, const graphics::Rect& rect) override;
+    // In a window shown on a display, the live page takes the view's place
+    // and the user's input; elsewhere the view draws its last snapshot.
+    void* lendNativeWidget() override;
+    void takeNativeWidgetBack() override;
 
 protected:
     // For subclasses; callers use create().

@@ -69,6 +69,12 @@ public:
     virtual void present() = 0;
     // Draws a frame at the next tick of the frame clock; calls before it come are one.
     virtual void setNeedsDisplay() = 0;
+    // Puts a toolkit widget that another engine lent (a web page's view) in
+    // the window, above the drawn content, at (x, y) with the size given in
+    // points, or moves it there. The window holds a reference while it has it.
+    virtual void placeWidget(void* widget, int x, int y, int width, int height) = 0;
+    // Takes the widget out of the window again.
+    virtual void removeWidget(void* widget) = 0;
     // Whether a text is being edited: keys then go through the input method
     // (compose sequences, input methods) to keyText, and the editing keys
     // and clipboard shortcuts to keyCommand.

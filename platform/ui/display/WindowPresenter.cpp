@@ -6,10 +6,12 @@
 #include "platform/ui/display/DisplayConnection.h"
 #include "platform/ui/event/KeyInput.h"
 #include "platform/ui/layer/LayerRenderer.h"
+#include "platform/ui/view/NativeViewSource.h"
 #include "platform/ui/window/Application.h"
 #include "platform/ui/window/Window.h"
 #include "platform/ui/window/WindowScene.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 
@@ -66,8 +68,6 @@ WindowPresenter::WindowPresenter(Window& window)
     : m_window(window)
     , m_displayWindow(DisplayConnection::engine()->createWindow(*this)) {
     const graphics::Size size = window.bounds().size;
-    auto scene = window.windowScene();
-    m_displayWindow->setTitle(scene && !scene->title().empty() ? scene->title() : applicationDisplayName());
     m_displayWindow->setContentSize(static_cast<int>(std::lround(size.width)),
                                     static_cast<int>(std::lround(size.height)));
     DisplayConnection::add(*this);
@@ -76,10 +76,60 @@ WindowPresenter::WindowPresenter(Window& window)
 }
 
 WindowPresenter::~WindowPresenter() {
+    for (const LentWidget& lent : m_lentWidgets)
+        giveBack(lent);
     DisplayConnection::remove(*this);
 }
 
+namespace {
+
+void collectNativeViews(const std::shared_ptr<View>& view, std::vector<std::shared_ptr<View>>& found) {
+    if (view->isHidden())
+        return;
+    if (dynamic_cast<NativeViewSource*>(view.get()))
+        found.push_back(view);
+    for (const auto& subview : view->subviews())
+        collectNativeViews(subview, found);
+}
+
+} // namespace
+
+void WindowPresenter::giveBack(const LentWidget& lent) {
+    m_displayWindow->removeWidget(lent.widget);
+    if (auto owner = lent.owner.lock())
+        dynamic_cast<NativeViewSource&>(*owner).takeNativeWidgetBack();
+}
+
+void WindowPresenter::placeNativeViews() {
+    std::vector<std::shared_ptr<View>> views;
+    collectNativeViews(std::static_pointer_cast<View>(m_window.shared_from_this()), views);
+    std::erase_if(m_lentWidgets, [&](const LentWidget& lent) {
+        auto owner = lent.owner.lock();
+        if (owner && std::ranges::find(views, owner) != views.end())
+            return false;
+        giveBack(lent);
+        return true;
+    });
+    for (const auto& view : views) {
+        auto lent = std::ranges::find_if(m_lentWidgets,
+                                         [&](const LentWidget& entry) { return entry.owner.lock() == view; });
+        if (lent == m_lentWidgets.end()) {
+            void* widget = dynamic_cast<NativeViewSource&>(*view).lendNativeWidget();
+            if (!widget)
+                continue;
+            lent = m_lentWidgets.insert(m_lentWidgets.end(), {view, widget});
+        }
+        const graphics::Rect frame = view->convert(view->bounds(), nullptr);
+        m_displayWindow->placeWidget(lent->widget, static_cast<int>(std::lround(frame.minX())),
+                                     static_cast<int>(std::lround(frame.minY())),
+                                     static_cast<int>(std::lround(frame.width())),
+                                     static_cast<int>(std::lround(frame.height())));
+    }
+}
+
 void WindowPresenter::present() {
+    auto scene = m_window.windowScene();
+    m_displayWindow->setTitle(scene && !scene->title().empty() ? scene->title() : applicationDisplayName());
     m_displayWindow->present();
     setNeedsDisplay();
 }
@@ -95,6 +145,19 @@ engine::FramePixels WindowPresenter::drawFrame(int scale) {
     m_framePending = false;
     DisplayConnection::DrawingScope drawing;
     m_frame = LayerRenderer::image(*m_window.layer(), scale, MediaClock::now());
+    // The toolkit lays its widgets out before it draws a frame, not while:
+    // lent widgets are placed once this frame is done, and laid out for the next.
+    if (!m_placementPosted) {
+        m_placementPosted = true;
+        std::weak_ptr<Window> window = std::static_pointer_cast<Window>(m_window.shared_from_this());
+        foundation::DispatchQueue::main().async([window] {
+            auto shown = window.lock();
+            if (!shown || !shown->m_presenter)
+                return;
+            shown->m_presenter->m_placementPosted = false;
+            shown->m_presenter->placeNativeViews();
+        });
+    }
     if (!m_frame || !m_frame->bitmap())
         return {};
     const graphics::PixelBuffer& pixels = *m_frame->bitmap();

@@ -5,9 +5,11 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace ui {
 
+class View;
 class Window;
 
 // Shows one Window in a top-level window of the display engine: draws its
@@ -40,10 +42,22 @@ public:
 private:
     explicit WindowPresenter(Window& window);
 
+    // A widget a view of the window lent it.
+    struct LentWidget {
+        std::weak_ptr<View> owner;
+        void* widget;
+    };
+    // Puts the widgets of the window's native views where their views are,
+    // and gives back those whose views have left the window or gone.
+    void placeNativeViews();
+    void giveBack(const LentWidget& lent);
+
     Window& m_window;
     std::unique_ptr<engine::DisplayWindow> m_displayWindow;
     std::optional<graphics::Image> m_frame;
+    std::vector<LentWidget> m_lentWidgets;
     bool m_framePending = false;
+    bool m_placementPosted = false;
 };
 
 } // namespace ui

@@ -1,5 +1,7 @@
 #include "platform/ui/gtk/GtkDisplayWindow.h"
 
+#include <algorithm>
+
 namespace ui::engine {
 
 namespace {
@@ -13,13 +15,15 @@ constexpr double pointsPerWheelStep = 40;
 GtkDisplayWindow::GtkDisplayWindow(WindowClient& client)
     : m_client(client)
     , m_window(GTK_WINDOW(gtk_window_new()))
+    , m_layers(gtk_fixed_new())
     , m_area(gtk_drawing_area_new())
     , m_inputMethod(gtk_im_multicontext_new())
     , m_pending(g_cancellable_new()) {
     // The window is the size of its content, as a phone's screen is.
     gtk_window_set_resizable(m_window, FALSE);
     gtk_drawing_area_set_draw_func(GTK_DRAWING_AREA(m_area), draw, this, nullptr);
-    gtk_window_set_child(m_window, m_area);
+    gtk_fixed_put(GTK_FIXED(m_layers), m_area, 0, 0);
+    gtk_window_set_child(m_window, m_layers);
 
     GtkGesture* drag = gtk_gesture_drag_new();
     gtk_gesture_single_set_button(GTK_GESTURE_SINGLE(drag), GDK_BUTTON_PRIMARY);
@@ -76,6 +80,25 @@ void GtkDisplayWindow::present() {
 
 void GtkDisplayWindow::setNeedsDisplay() {
     gtk_widget_queue_draw(m_area);
+}
+
+void GtkDisplayWindow::placeWidget(void* lent, int x, int y, int width, int height) {
+    GtkWidget* widget = GTK_WIDGET(lent);
+    if (gtk_widget_get_parent(widget) != m_layers) {
+        g_object_ref(widget);
+        gtk_fixed_put(GTK_FIXED(m_layers), widget, x, y);
+    } else {
+        gtk_fixed_move(GTK_FIXED(m_layers), widget, x, y);
+    }
+    gtk_widget_set_size_request(widget, std::max(width, 1), std::max(height, 1));
+}
+
+void GtkDisplayWindow::removeWidget(void* lent) {
+    GtkWidget* widget = GTK_WIDGET(lent);
+    if (gtk_widget_get_parent(widget) != m_layers)
+        return;
+    gtk_fixed_remove(GTK_FIXED(m_layers), widget);
+    g_object_unref(widget);
 }
 
 void GtkDisplayWindow::setTextInputActive(bool active) {

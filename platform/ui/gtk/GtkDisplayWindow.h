@@ -21,6 +21,8 @@ public:
     void present() override;
     void setNeedsDisplay() override;
     void setTextInputActive(bool active) override;
+    void placeWidget(void* widget, int x, int y, int width, int height) override;
+    void removeWidget(void* widget) override;
 
 private:
     static void draw(GtkDrawingArea* area, cairo_t* cairo, int width, int height, gpointer self);
@@ -45,6 +47,8 @@ private:
 
     WindowClient& m_client;
     GtkWindow* m_window;
+    // The drawn content at the origin, lent widgets above it.
+    GtkWidget* m_layers;
     GtkWidget* m_area;
     GtkIMContext* m_inputMethod;
     GCancellable* m_pending;

@@ -28,7 +28,7 @@ public:
     // The title a desktop shows for the scene's windows; empty (the default)
     // shows the application's display name.
     const std::string& title() const { return m_title; }
-    // Read when a window of the scene is shown.
+    // Read each time a window of the scene is made key and visible.
     void setTitle(std::string title) { m_title = std::move(title); }
 
     // The windows shown in the scene, in the order they joined; gone windows are skipped.

@@ -126,6 +126,9 @@ WebKitPage::~WebKitPage() {
     // Left alone, WebKit keeps a closed view's web content process around for
     // a while in case it is wanted again; this page is gone for good, and so is its process.
     webkit_web_view_terminate_web_process(m_view);
+    // A lent view stays in the app's window, which holds it, until that lets it go.
+    if (m_lent)
+        g_object_unref(m_view);
     gtk_window_destroy(GTK_WINDOW(m_window));
 }
 
@@ -406,6 +409,25 @@ void WebKitPage::takeSnapshot(std::function<void(SnapshotResult)> completion) {
             call->completion(toSnapshot(texture.get()));
         },
         call);
+}
+
+void* WebKitPage::lendWidget() {
+    if (!m_lent) {
+        g_object_ref(m_view);
+        gtk_window_set_child(GTK_WINDOW(m_window), nullptr);
+        gtk_widget_set_visible(m_window, FALSE);
+        m_lent = true;
+    }
+    return m_view;
+}
+
+void WebKitPage::takeWidgetBack() {
+    if (!m_lent || gtk_widget_get_parent(GTK_WIDGET(m_view)))
+        return;
+    gtk_window_set_child(GTK_WINDOW(m_window), GTK_WIDGET(m_view));
+    g_object_unref(m_view);
+    m_lent = false;
+    gtk_widget_set_visible(m_window, TRUE);
 }
 
 void WebKitPage::setSize(int width, int height) {

@@ -41,6 +41,8 @@ public:
     void takeSnapshot(std::function<void(SnapshotResult)> completion) override;
 
     void setSize(int width, int height) override;
+    void* lendWidget() override;
+    void takeWidgetBack() override;
 
     // Sets where a download this page started goes, or cancels it before
     // anything is written.
@@ -67,6 +69,8 @@ private:
     PageClient& m_client;
     foundation::GObjectHandle<WebKitUserContentManager> m_contentManager;
     GtkWidget* m_window = nullptr;
+    // Whether the view is in an app's window (holding a reference of ours) instead of m_window.
+    bool m_lent = false;
     WebKitWebView* m_view = nullptr;
     foundation::GObjectHandle<GCancellable> m_cancellable;
     std::set<std::string> m_handlerNames;
