@@ -12,6 +12,7 @@
 #include "platform/ui/window/Application.h"
 #include "platform/ui/window/Window.h"
 #include "platform/ui/window/WindowScene.h"
+#include "testing/TemporaryDirectory.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -251,3 +252,58 @@ TEST_F(OnScreenWindow, ClosingTheWindowFromTheServerDisconnectsItsScene) {
 }
 
 } // namespace
+
+namespace {
+
+// A desktop whose default application for web and mail addresses is a
+// script that writes the address it was given into a file.
+class DesktopHandlers : public testing::Test {
+protected:
+    testing_support::TemporaryDirectory home;
+    std::filesystem::path opened = home.path() / "opened.txt";
+
+    void SetUp() override {
+        std::filesystem::create_directories(home.path() / "applications");
+        std::ofstream(home.path() / "applications" / "garden-browser.desktop")
+            << "[Desktop Entry]\nType=Application\nName=Garden browser\n"
+            << "Exec=/bin/sh -c 'printf %%s \"$1\" > " << opened.string() << ".part && mv " << opened.string()
+            << ".part " << opened.string() << "' sh %u\n"
+            << "MimeType=x-scheme-handler/https;x-scheme-handler/mailto;\n";
+        std::ofstream(home.path() / "mimeapps.list")
+            << "[Default Applications]\nx-scheme-handler/https=garden-browser.desktop\n"
+            << "x-scheme-handler/mailto=garden-browser.desktop\n";
+        setenv("XDG_DATA_HOME", home.path().c_str(), 1);
+        setenv("XDG_CONFIG_HOME", home.path().c_str(), 1);
+        setenv("XDG_DATA_DIRS", home.path().c_str(), 1);
+        auto display = TestDisplay::open();
+        ASSERT_TRUE(display);
+        auto connected = ui::Display::connect();
+        ASSERT_TRUE(connected) << connected.error();
+    }
+};
+
+} // namespace
+
+TEST_F(DesktopHandlers, WebAndMailAddressesGoToTheDesktopsDefaultApplication) {
+    ui::Application& application = ui::Application::shared();
+    EXPECT_TRUE(application.canOpenURL("https://garden.example/ferns"));
+    EXPECT_TRUE(application.canOpenURL("mailto:fern@garden.example"));
+    EXPECT_FALSE(application.canOpenURL("http://garden.example/")) << "no application takes plain http here";
+
+    std::optional<bool> outcome;
+    application.open("https://garden.example/ferns?water=2", [&](bool opened) { outcome = opened; });
+    foundation::RunLoop::main().runUntil([&] { return outcome.has_value(); }, 10s);
+    // The handler runs in a process of its own; nothing of this one wakes when it is done.
+    for (int waited = 0; waited < 200 && !std::filesystem::exists(opened); ++waited)
+        foundation::RunLoop::main().runFor(50ms);
+    EXPECT_EQ(outcome, true);
+    std::ifstream in(opened);
+    std::string address;
+    std::getline(in, address);
+    EXPECT_EQ(address, "https://garden.example/ferns?water=2");
+
+    outcome.reset();
+    application.open("http://garden.example/", [&](bool opened) { outcome = opened; });
+    foundation::RunLoop::main().runUntil([&] { return outcome.has_value(); }, 10s);
+    EXPECT_EQ(outcome, false);
+}

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -87,6 +88,11 @@ public:
     virtual ~DisplayEngine() = default;
 
     virtual std::unique_ptr<DisplayWindow> createWindow(WindowClient& client) = 0;
+    // Whether the desktop session has a default application for the address's scheme.
+    virtual bool canOpen(const std::string& address) = 0;
+    // Hands the address to that application; `completion` runs on the main
+    // thread with whether it was started.
+    virtual void open(const std::string& address, std::function<void(bool opened)> completion) = 0;
 };
 
 } // namespace ui::engine

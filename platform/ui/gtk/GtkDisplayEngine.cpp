@@ -13,6 +13,36 @@ public:
     std::unique_ptr<DisplayWindow> createWindow(WindowClient& client) override {
         return std::make_unique<GtkDisplayWindow>(client);
     }
+
+    bool canOpen(const std::string& address) override {
+        char* scheme = g_uri_parse_scheme(address.c_str());
+        if (!scheme)
+            return false;
+        GAppInfo* handler = g_app_info_get_default_for_uri_scheme(scheme);
+        g_free(scheme);
+        if (!handler)
+            return false;
+        g_object_unref(handler);
+        return true;
+    }
+
+    void open(const std::string& address, std::function<void(bool)> completion) override {
+        GdkAppLaunchContext* context = gdk_display_get_app_launch_context(gdk_display_get_default());
+        auto* pending = new std::function<void(bool)>(std::move(completion));
+        g_app_info_launch_default_for_uri_async(address.c_str(), G_APP_LAUNCH_CONTEXT(context), nullptr,
+                                                launched, pending);
+        g_object_unref(context);
+    }
+
+private:
+    static void launched(GObject*, GAsyncResult* result, gpointer data) {
+        std::unique_ptr<std::function<void(bool)>> completion(static_cast<std::function<void(bool)>*>(data));
+        GError* error = nullptr;
+        const bool opened = g_app_info_launch_default_for_uri_finish(result, &error);
+        if (error)
+            g_error_free(error);
+        (*completion)(opened);
+    }
 };
 
 std::expected<DisplayEngine*, std::string> start() {

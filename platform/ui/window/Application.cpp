@@ -1,6 +1,7 @@
 #include "platform/ui/window/Application.h"
 
 #include "platform/foundation/runloop/DispatchQueue.h"
+#include "platform/ui/display/DisplayConnection.h"
 #include "platform/ui/event/NotificationCenter.h"
 #include "platform/ui/event/SystemNotifications.h"
 #include "platform/ui/window/Window.h"
@@ -55,12 +56,32 @@ std::vector<std::shared_ptr<Window>> Application::windows() const {
     return all;
 }
 
+namespace {
+
+// Addresses another application of a desktop session opens: web pages and mail.
+bool isForTheDesktop(const std::string& scheme) {
+    return scheme == "http" || scheme == "https" || scheme == "mailto";
+}
+
+} // namespace
+
 bool Application::canOpenURL(const std::string& address) const {
     const std::string scheme = schemeOf(address);
+    if (auto* desktop = DisplayConnection::engine(); desktop && isForTheDesktop(scheme))
+        return desktop->canOpen(address);
     return !scheme.empty() && m_openableSchemes.contains(scheme);
 }
 
 void Application::open(const std::string& address, std::function<void(bool)> completion) {
+    const std::string scheme = schemeOf(address);
+    if (auto* desktop = DisplayConnection::engine(); desktop && isForTheDesktop(scheme)) {
+        m_openedURLs.push_back(address);
+        desktop->open(address, [completion = std::move(completion)](bool opened) {
+            if (completion)
+                completion(opened);
+        });
+        return;
+    }
     const bool opened = canOpenURL(address);
     if (opened)
         m_openedURLs.push_back(address);

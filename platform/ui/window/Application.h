@@ -14,9 +14,12 @@ class Window;
 class WindowScene;
 
 // The running application: its connected scenes, their windows, the key
-// window, and opening addresses in other applications. Opening is a stand-in:
-// an address can be opened when its scheme is among the openable ones; each
-// address opened is recorded.
+// window, and opening addresses in other applications. In a process
+// connected to a display (Display::connect), web and mail addresses (http,
+// https, mailto) go to the desktop's default application for them (GIO), and
+// can be opened when the desktop has one. Otherwise, and for other schemes,
+// opening is a stand-in: an address can be opened when its scheme is among
+// the openable ones. Each address opened is recorded.
 class PLATFORM_API Application : public Object {
 public:
     // The address of this application's page in the system settings.
