@@ -255,14 +255,14 @@ TEST_F(OnScreenWindow, ClosingTheWindowFromTheServerDisconnectsItsScene) {
 
 namespace {
 
-// A desktop whose default application for web and mail addresses is a
-// script that writes the address it was given into a file.
-class DesktopHandlers : public testing::Test {
-protected:
+// The test program's desktop, set up before anything of GIO reads it: its
+// default application for web and mail addresses is a script that writes
+// the address it was given into a file.
+struct TestDesktop {
     testing_support::TemporaryDirectory home;
     std::filesystem::path opened = home.path() / "opened.txt";
 
-    void SetUp() override {
+    TestDesktop() {
         std::filesystem::create_directories(home.path() / "applications");
         std::ofstream(home.path() / "applications" / "garden-browser.desktop")
             << "[Desktop Entry]\nType=Application\nName=Garden browser\n"
@@ -275,6 +275,17 @@ protected:
         setenv("XDG_DATA_HOME", home.path().c_str(), 1);
         setenv("XDG_CONFIG_HOME", home.path().c_str(), 1);
         setenv("XDG_DATA_DIRS", home.path().c_str(), 1);
+    }
+};
+
+const TestDesktop testDesktop;
+
+class DesktopHandlers : public testing::Test {
+protected:
+    const std::filesystem::path& opened = testDesktop.opened;
+
+    void SetUp() override {
+        std::filesystem::remove(opened);
         auto display = TestDisplay::open();
         ASSERT_TRUE(display);
         auto connected = ui::Display::connect();
