@@ -1,7 +1,8 @@
 #include "TestDisplay.h"
 #include "platform/foundation/runloop/RunLoop.h"
+#include "platform/ui/controller/ViewController.h"
 #include "platform/ui/controls/button/Button.h"
-#include "platform/ui/controls/scroll/ScrollView.h"
+#include "platform/ui/controls/table/TableView.h"
 #include "platform/ui/controls/text/TextField.h"
 #include "platform/ui/display/Display.h"
 #include "platform/ui/event/NotificationCenter.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/window/Window.h"
 #include "platform/ui/window/WindowScene.h"
 #include "testing/TemporaryDirectory.h"
+#include "zelutils/hud/HUDShortcuts.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -154,18 +156,29 @@ TEST_F(OnScreenWindow, PressDragOutAndReleaseRunsNoAction) {
     EXPECT_EQ(m_counter->taps, 0);
 }
 
-TEST_F(OnScreenWindow, AWheelNotchMovesTheScrollViewUnderThePointer) {
-    auto scroll = ui::ScrollView::create({0, 200, 390, 400});
-    scroll->setContentSize({390, 3000});
-    m_window->addSubview(scroll);
+// Forty plants, one cell each.
+class PlantRows : public ui::TableViewDataSource {
+public:
+    int numberOfRows(ui::TableView&, int) override { return 40; }
+    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView&, const ui::IndexPath&) override {
+        return ui::TableViewCell::create();
+    }
+};
+
+TEST_F(OnScreenWindow, AWheelNotchMovesTheTableViewUnderThePointer) {
+    auto rows = std::make_shared<PlantRows>();
+    auto table = ui::TableView::create({0, 200, 390, 400});
+    table->setDataSource(rows);
+    table->reloadData();
+    m_window->addSubview(table);
     const auto id = show();
     s_display->turnWheel(id, 100, 400, true);
-    foundation::RunLoop::main().runUntil([&] { return scroll->contentOffset().y > 0; }, 5s);
-    EXPECT_GT(scroll->contentOffset().y, 0);
-    const double afterOne = scroll->contentOffset().y;
+    foundation::RunLoop::main().runUntil([&] { return table->contentOffset().y > 0; }, 5s);
+    EXPECT_GT(table->contentOffset().y, 0);
+    const double afterOne = table->contentOffset().y;
     s_display->turnWheel(id, 100, 400, false);
-    foundation::RunLoop::main().runUntil([&] { return scroll->contentOffset().y < afterOne; }, 5s);
-    EXPECT_EQ(scroll->contentOffset().y, 0);
+    foundation::RunLoop::main().runUntil([&] { return table->contentOffset().y < afterOne; }, 5s);
+    EXPECT_EQ(table->contentOffset().y, 0);
 }
 
 TEST_F(OnScreenWindow, TheServerShowsThePixelsOfTheHeadlessRender) {
@@ -184,18 +197,30 @@ TEST_F(OnScreenWindow, TheServerShowsThePixelsOfTheHeadlessRender) {
     EXPECT_EQ(differingPixels(shown, *rendered.bitmap(), 2), 0);
 }
 
-TEST_F(OnScreenWindow, ASpinningIndicatorChangesOnlyItsOwnPixels) {
-    auto indicator = ui::ActivityIndicatorView::create(ui::ActivityIndicatorView::Style::large);
-    indicator->setCenter({195, 500});
-    m_window->addSubview(indicator);
-    indicator->startAnimating();
+// The views of the tree of the given kind.
+template <class Kind>
+void collect(const std::shared_ptr<ui::View>& view, std::vector<std::shared_ptr<Kind>>& found) {
+    if (auto match = std::dynamic_pointer_cast<Kind>(view))
+        found.push_back(match);
+    for (const auto& subview : view->subviews())
+        collect(subview, found);
+}
+
+TEST_F(OnScreenWindow, TheSpinningHUDChangesOnlyWhereItsIndicatorIs) {
     const auto id = show();
+    zel::Utils::showHudOnWindow("Watering");
+    s_display->settle(500ms);
+    std::vector<std::shared_ptr<ui::ActivityIndicatorView>> indicators;
+    collect(std::static_pointer_cast<ui::View>(m_window), indicators);
+    ASSERT_EQ(indicators.size(), 1u) << "the HUD shows one indicator";
+    const graphics::Rect indicator = indicators[0]->convert(indicators[0]->bounds(), nullptr).insetBy(-1, -1);
+
     const graphics::PixelBuffer first = s_display->capture(id);
     s_display->settle(100ms);
     const graphics::PixelBuffer second = s_display->capture(id);
     EXPECT_GT(differingPixels(first, second, 0), 0) << "the indicator turned";
-    EXPECT_EQ(differingPixels(first, second, 0, indicator->frame().insetBy(-1, -1)), 0)
-        << "nothing outside the indicator changed";
+    EXPECT_EQ(differingPixels(first, second, 0, indicator), 0) << "nothing outside the indicator changed";
+    zel::dismissHUD(*ui::ViewController::create(), false);
 }
 
 TEST_F(OnScreenWindow, TypedTextArrivesInTheTextFieldThroughTheInputMethod) {
