@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 namespace graphics {
 
 // A location in a y-down coordinate space, in points.
@@ -12,5 +14,10 @@ struct Point {
     // Same coordinates.
     friend constexpr bool operator==(const Point&, const Point&) = default;
 };
+
+// The straight distance between two points.
+inline double distance(Point a, Point b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
 
 } // namespace graphics

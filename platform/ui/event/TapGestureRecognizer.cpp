@@ -3,21 +3,13 @@
 #include "platform/ui/event/Touch.h"
 #include "platform/ui/view/View.h"
 
-#include <cmath>
-
 namespace ui {
 
 namespace {
 
-// How far a finger may wander and still tap, and how far apart in time and
-// place the taps of a double tap may be.
-constexpr double tapSlop = 10;
+// How far apart in time and place the taps of a double tap may be.
 constexpr double multipleTapInterval = 0.35;
 constexpr double multipleTapDistance = 45;
-
-double distance(graphics::Point a, graphics::Point b) {
-    return std::hypot(a.x - b.x, a.y - b.y);
-}
 
 } // namespace
 
@@ -28,14 +20,15 @@ std::shared_ptr<TapGestureRecognizer> TapGestureRecognizer::create() {
 void TapGestureRecognizer::touchBegan(const Touch& touch) {
     m_start = touch.location(nullptr);
     if (m_taps > 0 && (touch.timestamp() - m_lastTapTime > multipleTapInterval ||
-                       distance(m_start, m_lastTap) > multipleTapDistance))
+                       graphics::distance(m_start, m_lastTap) > multipleTapDistance))
         m_taps = 0;
 }
 
 void TapGestureRecognizer::touchEnded(const Touch& touch) {
     auto host = view();
     const graphics::Point end = touch.location(nullptr);
-    if (!host || distance(m_start, end) > tapSlop || !host->pointInside(touch.location(host.get()))) {
+    if (!host || graphics::distance(m_start, end) > Touch::tapSlop ||
+        !host->pointInside(touch.location(host.get()))) {
         m_taps = 0;
         return;
     }

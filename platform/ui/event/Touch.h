@@ -20,6 +20,8 @@ class PLATFORM_API Touch {
 public:
     // Where the touch is in its course.
     enum class Phase { began, moved, ended, cancelled };
+    // How far, in points, a finger may wander and still tap.
+    static constexpr double tapSlop = 10;
 
     // A touch on `view` of `window`, at `location` in the window's space.
     Touch(Phase phase, std::weak_ptr<Window> window, std::weak_ptr<View> view, graphics::Point location,
