@@ -40,18 +40,16 @@ void AlertDemos::showTextEntry() {
 }
 
 void AlertDemos::requestCamera() {
-    std::weak_ptr<ui::ViewController> weakScreen = m_screen;
-    zel::UserPermissionsManager().requestAccessFor(
-        zel::PermissionRequestType::camera, [weakScreen](bool granted) {
-            // The answer arrives off the main queue; alerts belong on it.
-            foundation::DispatchQueue::main().async([weakScreen, granted] {
-                std::cout << "camera access: " << (granted ? "granted" : "denied") << std::endl;
-                if (auto screen = weakScreen.lock())
-                    zel::Utils::showAlert(granted ? "Photos of your plants can be taken in the app."
-                                                  : "Allow the camera in the settings to photograph plants.",
-                                          granted ? "Camera allowed" : "Camera denied", *screen);
-            });
+    zel::UserPermissionsManager().requestAccessFor(zel::PermissionRequestType::camera, [](bool granted) {
+        // The answer arrives off the main queue; alerts belong on it.
+        foundation::DispatchQueue::main().async([granted] {
+            std::cout << "camera access: " << (granted ? "granted" : "denied") << std::endl;
+            zel::Utils::showAlertFromTopViewController(
+                granted ? "Photos of your plants can be taken in the app."
+                        : "Allow the camera in the settings to photograph plants.",
+                granted ? "Camera allowed" : "Camera denied", "OK", {});
         });
+    });
 }
 
 } // namespace companion

@@ -17,7 +17,7 @@ public:
     void showMultiline();
     // Asks for a note; the note is printed.
     void showTextEntry();
-    // Asks for the camera, then tells the answer in an alert.
+    // Asks for the camera, then tells the answer in an alert over the top-most screen.
     void requestCamera();
 
 private:
