@@ -11,6 +11,10 @@ Point lerp(Point a, Point b, double t) {
     return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
 }
 
+double distance(Point a, Point b) {
+    return std::hypot(b.x - a.x, b.y - a.y);
+}
+
 // Halves of a cubic at t (de Casteljau).
 std::pair<PathSegment, PathSegment> split(const PathSegment& s, double t) {
     Point ab = lerp(s.start, s.control1, t), bc = lerp(s.control1, s.control2, t),

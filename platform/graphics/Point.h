@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cmath>
-
 namespace graphics {
 
 // A location in a y-down coordinate space, in points.
@@ -14,10 +12,5 @@ struct Point {
     // Same coordinates.
     friend constexpr bool operator==(const Point&, const Point&) = default;
 };
-
-// The straight distance between two points.
-inline double distance(Point a, Point b) {
-    return std::hypot(a.x - b.x, a.y - b.y);
-}
 
 } // namespace graphics

@@ -3,6 +3,8 @@
 #include "platform/ui/event/Touch.h"
 #include "platform/ui/view/View.h"
 
+#include <cmath>
+
 namespace ui {
 
 namespace {
@@ -10,6 +12,10 @@ namespace {
 // How far apart in time and place the taps of a double tap may be.
 constexpr double multipleTapInterval = 0.35;
 constexpr double multipleTapDistance = 45;
+
+double distance(graphics::Point a, graphics::Point b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
 
 } // namespace
 
@@ -20,15 +26,14 @@ std::shared_ptr<TapGestureRecognizer> TapGestureRecognizer::create() {
 void TapGestureRecognizer::touchBegan(const Touch& touch) {
     m_start = touch.location(nullptr);
     if (m_taps > 0 && (touch.timestamp() - m_lastTapTime > multipleTapInterval ||
-                       graphics::distance(m_start, m_lastTap) > multipleTapDistance))
+                       distance(m_start, m_lastTap) > multipleTapDistance))
         m_taps = 0;
 }
 
 void TapGestureRecognizer::touchEnded(const Touch& touch) {
     auto host = view();
     const graphics::Point end = touch.location(nullptr);
-    if (!host || graphics::distance(m_start, end) > Touch::tapSlop ||
-        !host->pointInside(touch.location(host.get()))) {
+    if (!host || !Touch::isWithinTapSlop(m_start, end) || !host->pointInside(touch.location(host.get()))) {
         m_taps = 0;
         return;
     }

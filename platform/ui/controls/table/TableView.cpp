@@ -94,13 +94,12 @@ void TableView::touchesBegan(const Touch& touch) {
 }
 
 void TableView::touchesMoved(const Touch& touch) {
-    if (m_tapStart && graphics::distance(*m_tapStart, touch.location(nullptr)) > Touch::tapSlop)
+    if (m_tapStart && !Touch::isWithinTapSlop(*m_tapStart, touch.location(nullptr)))
         m_tapStart.reset();
 }
 
 void TableView::touchesEnded(const Touch& touch) {
-    const bool tapped =
-        m_tapStart && graphics::distance(*m_tapStart, touch.location(nullptr)) <= Touch::tapSlop;
+    const bool tapped = m_tapStart && Touch::isWithinTapSlop(*m_tapStart, touch.location(nullptr));
     m_tapStart.reset();
     if (!tapped)
         return;
