@@ -7,9 +7,12 @@
 #include "Plant.h"
 
 #include <filesystem>
+#include <functional>
 #include <platform/ui/controller/ViewController.h>
 #include <platform/ui/controls/table/TableView.h>
 #include <platform/ui/controls/text/TextField.h>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace companion {

@@ -64,6 +64,7 @@ bool writeSnapshots(Companion& app, const std::filesystem::path& folder) {
     bool written = writeScreen(app, folder / "home.png");
 
     HudDemos& hud = app.home().hud();
+    // The second indicator, the first the library draws with shape layers.
     hud.showNextIndicator();
     hud.showNextIndicator();
     settle();
