@@ -32,7 +32,7 @@ hud-preview: configure
 # The companion example app on this desktop: the package installed under
 # $(BUILD_DIR)/companion/stage, the example built against it as an outside
 # project would, then started; it runs until its window is closed.
-COMPANION_DIR := $(BUILD_DIR)/companion
+COMPANION_DIR := $(CURDIR)/$(BUILD_DIR)/companion
 companion: build
 	mkdir -p $(COMPANION_DIR)
 	tests/install/outside-project.sh install $(BUILD_DIR) $(COMPANION_DIR)/stage /opt/zel \
