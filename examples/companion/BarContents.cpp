@@ -35,15 +35,17 @@ void BarContents::show(ui::NavigationController& navigation) {
     const auto top = bar->topItem();
     *m_title | zelui::text(top ? top->title() : std::nullopt);
 
+    // The button's action changes with the item shown.
+    if (m_leftAction)
+        m_left->removeTarget(m_leftAction.get(), ActionTarget::selector, ui::ControlEvents::touchUpInside);
     std::optional<std::string> leftTitle;
     std::weak_ptr<ui::NavigationController> weakNavigation =
         std::static_pointer_cast<ui::NavigationController>(navigation.shared_from_this());
     if (auto back = bar->backItem(); back && top && !top->hidesBackButton()) {
         leftTitle = "‹ " + back->title().value_or("Back");
         m_leftAction = ActionTarget::create([weakNavigation] {
-            if (auto navigation = weakNavigation.lock()) {
+            if (auto navigation = weakNavigation.lock())
                 navigation->popViewController(true);
-            }
         });
     } else if (auto item = top ? top->leftBarButtonItem() : nullptr) {
         // An image item (the web view screen's close cross) reads as its action.
