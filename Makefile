@@ -6,7 +6,7 @@ PRESET ?= default
 PREFIX ?= /usr/local
 BUILD_DIR := build/$(PRESET)
 
-.PHONY: run demo test docs install build configure configure-demo bootstrap bootstrap-demo asan tsan fuzz clean hud-preview
+.PHONY: run demo test docs install build configure configure-demo bootstrap bootstrap-demo asan tsan fuzz clean hud-preview companion
 
 run: demo
 	scripts/run-demo $(BUILD_DIR)
@@ -28,6 +28,17 @@ docs: configure
 hud-preview: configure
 	cmake --build --preset $(PRESET) --target hud-preview
 	$(BUILD_DIR)/bin/hud-preview --out $(BUILD_DIR)/hud-preview
+
+# The companion example app on this desktop: the package installed under
+# $(BUILD_DIR)/companion/stage, the example built against it as an outside
+# project would, then started; it runs until its window is closed.
+COMPANION_DIR := $(CURDIR)/$(BUILD_DIR)/companion
+companion: build
+	mkdir -p $(COMPANION_DIR)
+	tests/install/outside-project.sh install $(BUILD_DIR) $(COMPANION_DIR)/stage /opt/zel \
+		"$$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' $(BUILD_DIR)/CMakeCache.txt)" $(CURDIR)
+	tests/install/outside-project.sh build $(COMPANION_DIR)/stage/opt/zel examples/companion $(COMPANION_DIR)/app
+	$(COMPANION_DIR)/app/companion
 
 install: build
 	cmake --install $(BUILD_DIR) --prefix $(PREFIX)

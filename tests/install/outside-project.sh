@@ -9,6 +9,8 @@
 #   outside-project.sh cmake <prefix> <project> <work>
 #       configures and builds a CMake project against <prefix>, then runs the
 #       tests the project declares.
+#   outside-project.sh build <prefix> <project> <work>
+#       only configures and builds it.
 #   outside-project.sh pkg-config <prefix> <libdir> <work> <package> <source>...
 #       builds a program from the sources with no flags but those pkg-config
 #       gives for <package>, then runs it.
@@ -70,7 +72,11 @@ build_with_cmake() {
         -DCMAKE_CXX_FLAGS="${cxxflags[*]}" \
         -DCMAKE_EXE_LINKER_FLAGS="${ldflags[*]}"
     cmake --build "$work"
-    ctest --test-dir "$work" --output-on-failure
+}
+
+build_and_test_with_cmake() {
+    build_with_cmake "$@"
+    ctest --test-dir "$3" --output-on-failure
 }
 
 build_with_pkg_config() {
@@ -90,7 +96,8 @@ command=${1:-}
 shift || true
 case $command in
 install) install_package "$@" ;;
-cmake) build_with_cmake "$@" ;;
+cmake) build_and_test_with_cmake "$@" ;;
+build) build_with_cmake "$@" ;;
 pkg-config) build_with_pkg_config "$@" ;;
-*) fail "usage: outside-project.sh install|cmake|pkg-config …" ;;
+*) fail "usage: outside-project.sh install|cmake|build|pkg-config …" ;;
 esac

@@ -61,7 +61,7 @@ TEST(WebViewDownload, AnAcceptedDownloadIsWrittenWhereTheDelegateSaid) {
     view->setNavigationDelegate(delegate);
     view->loadHTMLString("<!doctype html><a id=save href=\"" + file +
                              "\" download>save</a><script>document.getElementById('save').click()</script>",
-                         web::Url::parse(file));
+                         foundation::Url::parse(file));
 
     const auto saved = folder.path() / "watering-plan.txt";
     ASSERT_TRUE(runUntil([&] { return contents(saved) == "fern: 200 ml"; }))
@@ -83,7 +83,7 @@ TEST(WebViewTls, AnUntrustedCertificateFailsTheLoad) {
     auto delegate = std::make_shared<LoadRecorder>();
     auto view = web::WebView::create({0, 0, 390, 700});
     view->setNavigationDelegate(delegate);
-    view->load(web::UrlRequest{*web::Url::parse(server->baseUrl() + "garden.html")});
+    view->load(web::UrlRequest{*foundation::Url::parse(server->baseUrl() + "garden.html")});
 
     ASSERT_TRUE(runUntil([&] { return !delegate->outcomes.empty(); }));
     EXPECT_EQ(delegate->outcomes, std::vector<std::string>{"failed"});

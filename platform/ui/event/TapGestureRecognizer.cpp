@@ -9,9 +9,7 @@ namespace ui {
 
 namespace {
 
-// How far a finger may wander and still tap, and how far apart in time and
-// place the taps of a double tap may be.
-constexpr double tapSlop = 10;
+// How far apart in time and place the taps of a double tap may be.
 constexpr double multipleTapInterval = 0.35;
 constexpr double multipleTapDistance = 45;
 
@@ -35,7 +33,7 @@ void TapGestureRecognizer::touchBegan(const Touch& touch) {
 void TapGestureRecognizer::touchEnded(const Touch& touch) {
     auto host = view();
     const graphics::Point end = touch.location(nullptr);
-    if (!host || distance(m_start, end) > tapSlop || !host->pointInside(touch.location(host.get()))) {
+    if (!host || !Touch::isWithinTapSlop(m_start, end) || !host->pointInside(touch.location(host.get()))) {
         m_taps = 0;
         return;
     }

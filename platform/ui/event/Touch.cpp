@@ -2,6 +2,8 @@
 
 #include "platform/ui/window/Window.h"
 
+#include <cmath>
+
 namespace ui {
 
 Touch::Touch(Phase phase, std::weak_ptr<Window> window, std::weak_ptr<View> view, graphics::Point location,
@@ -18,6 +20,11 @@ graphics::Point Touch::inView(graphics::Point windowPoint, const View* in) const
     if (!in || !host)
         return windowPoint;
     return in->convertFrom(windowPoint, host.get());
+}
+
+bool Touch::isWithinTapSlop(graphics::Point start, graphics::Point end) {
+    constexpr double tapSlop = 10;
+    return std::hypot(end.x - start.x, end.y - start.y) <= tapSlop;
 }
 
 graphics::Point Touch::location(const View* in) const {

@@ -20,6 +20,9 @@ class PLATFORM_API Touch {
 public:
     // Where the touch is in its course.
     enum class Phase { began, moved, ended, cancelled };
+    // Whether a finger that went down at `start` and is now at `end` may
+    // still be tapping: it has wandered no more than a few points.
+    static bool isWithinTapSlop(graphics::Point start, graphics::Point end);
 
     // A touch on `view` of `window`, at `location` in the window's space.
     Touch(Phase phase, std::weak_ptr<Window> window, std::weak_ptr<View> view, graphics::Point location,

@@ -1,5 +1,7 @@
 #include "platform/ui/controls/table/TableView.h"
 
+#include "platform/ui/event/Touch.h"
+
 #include <algorithm>
 
 namespace ui {
@@ -68,6 +70,45 @@ graphics::Rect TableView::rectForRow(const IndexPath& indexPath) const {
     for (int row = 0; row < indexPath.row; ++row)
         y += heightOfRow({indexPath.section, row});
     return {0, y, bounds().size.width, heightOfRow(indexPath)};
+}
+
+std::optional<IndexPath> TableView::indexPathForRow(graphics::Point point) const {
+    if (point.x < 0 || point.x >= bounds().size.width)
+        return std::nullopt;
+    double y = 0;
+    for (int section = 0, sections = numberOfSections(); section < sections; ++section) {
+        y += m_sectionHeaderHeight;
+        for (int row = 0, rows = numberOfRows(section); row < rows; ++row) {
+            const double height = heightOfRow({section, row});
+            if (point.y >= y && point.y < y + height)
+                return IndexPath{section, row};
+            y += height;
+        }
+        y += m_sectionFooterHeight;
+    }
+    return std::nullopt;
+}
+
+void TableView::touchesBegan(const Touch& touch) {
+    m_tapStart = touch.location(nullptr);
+}
+
+void TableView::touchesMoved(const Touch& touch) {
+    if (m_tapStart && !Touch::isWithinTapSlop(*m_tapStart, touch.location(nullptr)))
+        m_tapStart.reset();
+}
+
+void TableView::touchesEnded(const Touch& touch) {
+    const bool tapped = m_tapStart && Touch::isWithinTapSlop(*m_tapStart, touch.location(nullptr));
+    m_tapStart.reset();
+    if (!tapped)
+        return;
+    if (auto row = indexPathForRow(touch.location(this)))
+        selectRow(*row);
+}
+
+void TableView::touchesCancelled(const Touch&) {
+    m_tapStart.reset();
 }
 
 void TableView::reloadData() {

@@ -88,6 +88,9 @@ public:
     const std::vector<std::shared_ptr<TableViewCell>>& visibleCells() const { return m_visibleCells; }
     // The row's rectangle in the table's content.
     graphics::Rect rectForRow(const IndexPath& indexPath) const;
+    // The row whose rectangle holds `point` of the table's content; none
+    // outside every row (a section's header or footer, below the last row).
+    std::optional<IndexPath> indexPathForRow(graphics::Point point) const;
     // Scrolls so the row sits at `position`, kept within the content.
     void scrollToRow(const IndexPath& indexPath, TableViewScrollPosition position, bool animated);
 
@@ -157,6 +160,14 @@ protected:
     explicit TableView(TableViewStyle style)
         : m_style(style) {}
 
+    // A tap on a row, a touch that lifts close to where it went down, selects
+    // the row as selectRow does. Touches a cell's control takes never reach
+    // the table; one that moves away is a scroll, not a tap.
+    void touchesBegan(const Touch& touch) override;
+    void touchesMoved(const Touch& touch) override;
+    void touchesEnded(const Touch& touch) override;
+    void touchesCancelled(const Touch& touch) override;
+
 private:
     double heightOfRow(const IndexPath& indexPath) const;
 
@@ -178,6 +189,8 @@ private:
     bool m_allowsSelection = true;
     bool m_allowsMultipleSelection = false;
     std::set<IndexPath> m_selected;
+    // Where the touch on the table went down, in the window, while it may still be a tap.
+    std::optional<graphics::Point> m_tapStart;
 };
 
 } // namespace ui
