@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <iostream>
 #include <platform/foundation/formats/Json.h>
-#include <platform/ui/event/TapGestureRecognizer.h>
 #include <zelutils/hud/ProgressHUD.h>
 #include <zelutils/webview/ZelDecodableJSMessageHandler.h>
 #include <zelutils/webview/ZelWebViewRouter.h>
@@ -121,16 +120,6 @@ void GardenGuide::open(ui::ViewController& home) {
     home.present(module, true);
     module->view()->layoutIfNeeded();
     BarContents::in(*module)->show(*module);
-
-    auto tap = ui::TapGestureRecognizer::create();
-    std::weak_ptr<bool> alive = m_alive;
-    tap->addAction([this, alive](ui::GestureRecognizer& recognizer) {
-        if (alive.expired() || recognizer.state() != ui::GestureRecognizer::State::ended)
-            return;
-        if (auto screen = m_screen.lock())
-            clickAt(recognizer.location(screen->webView().get()));
-    });
-    screen->webView()->addGestureRecognizer(tap);
     watchLoading();
 }
 
@@ -165,20 +154,6 @@ void GardenGuide::refreshSnapshot() {
             return;
         }
         ++m_snapshots;
-    });
-}
-
-void GardenGuide::clickAt(graphics::Point point) {
-    auto screen = m_screen.lock();
-    if (!screen)
-        return;
-    const std::string script = "(function () { const element = document.elementFromPoint(" +
-                               std::to_string(point.x) + ", " + std::to_string(point.y) +
-                               "); if (element) element.click(); return 0; })()";
-    std::weak_ptr<bool> alive = m_alive;
-    screen->webView()->evaluateJavaScript(script, [this, alive](auto) {
-        if (!alive.expired())
-            refreshSnapshot();
     });
 }
 

@@ -13,9 +13,9 @@ namespace companion {
 // The web view screen of ZelUtils on the guide page shipped with the app,
 // whose buttons post messages to typed handlers that print what they got.
 //
-// The interface platform shows a web view as the last snapshot of its page
-// and sends it no input, so the guide takes a new snapshot whenever the page
-// may have changed, and a tap on the page clicks the element under it.
+// On a display the page is live in the app's window and takes clicks itself;
+// headless, the screen shows the last snapshot of the page, which the guide
+// takes once the page has loaded.
 class GardenGuide {
 public:
     // The guide's page: `guide.html` in `folder`.
@@ -34,7 +34,6 @@ public:
 private:
     void watchLoading();
     void refreshSnapshot();
-    void clickAt(graphics::Point point);
 
     std::filesystem::path m_folder;
     std::shared_ptr<zel::ZelJSHandlerProvider> m_handlers;
