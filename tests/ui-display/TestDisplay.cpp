@@ -99,6 +99,11 @@ void TestDisplay::movePointer(WindowId window, int x, int y) {
     XFlush(display);
 }
 
+void TestDisplay::movePointerBy(int dx, int dy) {
+    XTestFakeRelativeMotionEvent(m_connection->display, dx, dy, CurrentTime);
+    XFlush(m_connection->display);
+}
+
 void TestDisplay::pressButton(int button) {
     XTestFakeButtonEvent(m_connection->display, static_cast<unsigned int>(button), True, CurrentTime);
     XFlush(m_connection->display);
@@ -183,6 +188,44 @@ graphics::PixelBuffer TestDisplay::capture(WindowId window) {
     }
     XDestroyImage(image);
     return std::move(*pixels);
+}
+
+std::pair<int, int> TestDisplay::position(WindowId window) {
+    ::Display* display = m_connection->display;
+    int x = 0, y = 0;
+    Window child = 0;
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
+    return {x, y};
+}
+
+std::vector<long> TestDisplay::values(WindowId window, const std::string& property) {
+    ::Display* display = m_connection->display;
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    std::vector<long> values;
+    if (XGetWindowProperty(display, window, XInternAtom(display, property.c_str(), False), 0, 1024, False,
+                           AnyPropertyType, &type, &format, &count, &remaining, &data) == Success &&
+        data) {
+        // Xlib hands 32-bit values over as longs.
+        if (format == 32)
+            values.assign(reinterpret_cast<const long*>(data), reinterpret_cast<const long*>(data) + count);
+        XFree(data);
+    }
+    return values;
+}
+
+std::vector<std::string> TestDisplay::atoms(WindowId window, const std::string& property) {
+    std::vector<std::string> names;
+    for (const long atom : values(window, property)) {
+        if (char* name = XGetAtomName(m_connection->display, static_cast<Atom>(atom))) {
+            names.emplace_back(name);
+            XFree(name);
+        }
+    }
+    return names;
 }
 
 void TestDisplay::requestClose(WindowId window) {
