@@ -65,7 +65,7 @@ std::optional<TestDisplay::WindowId> TestDisplay::waitForWindow(const std::strin
                                                                 std::chrono::milliseconds limit) {
     ::Display* display = m_connection->display;
     std::optional<WindowId> found;
-    foundation::RunLoop::main().runUntil(
+    waitUntil(
         [&] {
             Window root = 0, parent = 0;
             Window* children = nullptr;
@@ -239,6 +239,16 @@ void TestDisplay::requestClose(WindowId window) {
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(display, window, False, NoEventMask, &event);
     XFlush(display);
+}
+
+bool TestDisplay::waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        settle(std::chrono::milliseconds(20));
+    }
+    return true;
 }
 
 void TestDisplay::settle(std::chrono::milliseconds settle) {

@@ -3,6 +3,7 @@
 #include "platform/graphics/PixelBuffer.h"
 
 #include <chrono>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -60,6 +61,10 @@ public:
 
     // The close request a window manager sends when the user closes a window.
     void requestClose(WindowId window);
+
+    // Runs the main run loop until `done` holds, asking it every few
+    // milliseconds: what the server shows changes without an event here.
+    bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit);
 
     // Runs the main run loop until the server has seen every request sent
     // and the application has had `settle` to answer.
