@@ -125,12 +125,13 @@ void GtkDisplayWindow::beginMove(GtkGestureDrag* gesture, double x, double y) {
     double surfaceX = 0, surfaceY = 0;
     gtk_native_get_surface_transform(GTK_NATIVE(m_window), &surfaceX, &surfaceY);
     GdkSurface* surface = gtk_native_get_surface(GTK_NATIVE(m_window));
-    gtk_gesture_set_state(GTK_GESTURE(gesture), GTK_EVENT_SEQUENCE_CLAIMED);
     gdk_toplevel_begin_move(
         GDK_TOPLEVEL(surface), gtk_gesture_get_device(GTK_GESTURE(gesture)),
         static_cast<int>(gtk_gesture_single_get_current_button(GTK_GESTURE_SINGLE(gesture))),
         inWindow.x + surfaceX, inWindow.y + surfaceY,
         gtk_event_controller_get_current_event_time(GTK_EVENT_CONTROLLER(gesture)));
+    // The window system has the pointer until the button is released.
+    gtk_event_controller_reset(GTK_EVENT_CONTROLLER(gesture));
 }
 
 void GtkDisplayWindow::present() {
