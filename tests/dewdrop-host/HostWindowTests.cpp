@@ -8,8 +8,10 @@
 #include "tools/child-process/ChildProcess.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
