@@ -11,13 +11,15 @@
 // dewdrop-host status          the running host's state per kind
 int main(int argc, char** argv) {
     foundation::reopenClosedStandardDescriptors();
-    CLI::App app{"Shows the Dewdrop widget on a Linux desktop: PNG files and a status-bar module"};
+    CLI::App app{
+        "Shows the Dewdrop widget on a Linux desktop: PNG files, a status-bar module, desktop windows"};
     std::string configPath = dewdrophost::defaultConfigPath().string();
     std::string bundle;
     std::vector<std::string> kinds;
     bool png = false;
     bool noPng = false;
     bool bar = false;
+    bool window = false;
     std::string barKind;
     double scale = 0;
     app.add_option("--config", configPath, "The configuration file")->capture_default_str();
@@ -27,6 +29,7 @@ int main(int argc, char** argv) {
     app.add_flag("--no-png", noPng, "No PNG files");
     app.add_flag("--bar", bar, "Status-bar JSON lines on standard output");
     app.add_option("--bar-kind", barKind, "The kind the bar follows");
+    app.add_flag("--window", window, "A desktop widget window per kind (and the PNG files it shows)");
     app.add_option("--scale", scale, "Pixels per point of the PNG files");
     auto* reload = app.add_subcommand("reload", "The running host reloads every timeline");
     auto* status =
@@ -69,6 +72,8 @@ int main(int argc, char** argv) {
         overrides += std::string("png = ") + (noPng ? "off" : "on") + "\n";
     if (bar)
         overrides += "bar = on\n";
+    if (window)
+        overrides += "window = on\n";
     if (!barKind.empty())
         overrides += "bar-kind = " + barKind + "\n";
     if (scale != 0)

@@ -13,6 +13,7 @@ bundle = /opt/garden/Demo.app
 kinds = lockScreenCircularWidget ,lockScreenRectangularWidget
 png = off   # not for this desktop
 bar = on
+window = yes
 bar-kind = lockScreenRectangularWidget
 scale = 2.5
 )");
@@ -22,6 +23,7 @@ scale = 2.5
               (std::vector<std::string>{"lockScreenCircularWidget", "lockScreenRectangularWidget"}));
     EXPECT_FALSE(config->png);
     EXPECT_TRUE(config->bar);
+    EXPECT_TRUE(config->window);
     EXPECT_EQ(config->shownInBar(), "lockScreenRectangularWidget");
     EXPECT_EQ(config->scale, 2.5);
 
@@ -29,6 +31,7 @@ scale = 2.5
     ASSERT_TRUE(defaults);
     EXPECT_TRUE(defaults->png);
     EXPECT_FALSE(defaults->bar);
+    EXPECT_FALSE(defaults->window);
     EXPECT_EQ(defaults->shownInBar(), defaults->kinds.front());
 }
 
@@ -41,6 +44,7 @@ TEST(HostConfig, RefusesWhatItCannotTrustNamingTheLine) {
         {"png = on\ncolour = green\n", "line 2: colour: unknown key"},
         {"just words", "line 1: expected key = value"},
         {"png = maybe", "line 1: png: expected on or off"},
+        {"window = 1", "line 1: window: expected on or off"},
         {"bundle = relative/Demo.app", "line 1: bundle: expected an absolute path"},
         {"kinds = ../../.ssh/id",
          "line 1: kinds: a kind is a plain name of letters, digits, '.', '_' or '-'"},

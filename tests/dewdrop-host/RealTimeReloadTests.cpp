@@ -40,7 +40,8 @@ TEST(RealTimeReload, ReloadsAtTheAfterDateAndSleepsUntilThen) {
     const fs::path app = root.path() / "Garden.app";
     const fs::path appex = app / "PlugIns" / "Dewdrop.appex";
     fs::create_directories(appex);
-    fs::copy_file(FAKE_EXTENSION, appex / "Dewdrop");
+    // A link: the stand-in finds the build's libraries beside its own path.
+    fs::create_symlink(FAKE_EXTENSION, appex / "Dewdrop");
     testing_support::writeTextFile(
         app / "Info.plist",
         R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict>)"

@@ -13,6 +13,7 @@
 #include "platform/ui/window/Application.h"
 #include "platform/ui/window/Window.h"
 #include "platform/ui/window/WindowScene.h"
+#include "testing/CaseNames.h"
 #include "testing/TemporaryDirectory.h"
 #include "zelutils/hud/HUDShortcuts.h"
 
@@ -275,6 +276,74 @@ TEST_F(OnScreenWindow, ClosingTheWindowFromTheServerDisconnectsItsScene) {
     EXPECT_FALSE(m_window->isOnDisplay());
     EXPECT_FALSE(s_display->isViewable(id));
 }
+
+// A desktop widget's style: undecorated, below the other windows, out of
+// taskbars, placed where asked and moved by a drag on its background.
+TEST_F(OnScreenWindow, AWidgetStyledWindowIsPlacedKeptBelowAndMovedByDraggingItsBackground) {
+    m_window->setWindowStyle({.decorated = false,
+                              .keptBelow = true,
+                              .movedByBackground = true,
+                              .position = ui::ScreenPosition{120, 40}});
+    int moves = 0;
+    m_window->setMoveHandler([&] { ++moves; });
+    const auto id = show();
+    EXPECT_EQ(s_display->position(id), std::make_pair(120, 40));
+    const auto state = s_display->atoms(id, "_NET_WM_STATE");
+    for (const char* expected :
+         {"_NET_WM_STATE_BELOW", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"})
+        EXPECT_TRUE(std::ranges::find(state, expected) != state.end()) << expected;
+    // Motif hints: the decorations field (the third) is given, and is none.
+    const auto motif = s_display->values(id, "_MOTIF_WM_HINTS");
+    ASSERT_GE(motif.size(), 3u);
+    EXPECT_TRUE(motif[0] & 2);
+    EXPECT_EQ(motif[2], 0);
+
+    s_display->movePointer(id, 10, 10);
+    s_display->settle(20ms);
+    s_display->pressButton(1);
+    s_display->settle(50ms);
+    for (int step = 0; step < 4; ++step) {
+        s_display->movePointerBy(15, 10);
+        s_display->settle(30ms);
+    }
+    s_display->releaseButton(1);
+    foundation::RunLoop::main().runUntil([&] { return moves > 0; }, 5s);
+    s_display->settle(400ms);
+    EXPECT_EQ(s_display->position(id), std::make_pair(180, 80));
+    EXPECT_EQ(moves, 1) << "one report when the window rests";
+    EXPECT_EQ(m_window->windowStyle().position, (ui::ScreenPosition{180, 80}));
+
+    // A press on a button is the button's, not a move.
+    s_display->click(id, 100, 130);
+    foundation::RunLoop::main().runUntil([&] { return m_counter->taps > 0; }, 5s);
+    s_display->settle(400ms);
+    EXPECT_EQ(m_counter->taps, 1);
+    EXPECT_EQ(s_display->position(id), std::make_pair(180, 80));
+    EXPECT_EQ(moves, 1);
+}
+
+struct PlaceCase {
+    const char* name;
+    ui::ScreenPosition asked;
+    std::pair<int, int> shown;
+};
+
+class WindowPlace : public OnScreenWindow, public testing::WithParamInterface<PlaceCase> {};
+
+// The test server's one screen is 1280 × 1024; the window 390 wide.
+TEST_P(WindowPlace, APlaceOffEveryMonitorIsNotTaken) {
+    m_window->setWindowStyle({.decorated = false, .position = GetParam().asked});
+    const auto id = show();
+    EXPECT_EQ(s_display->position(id), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, WindowPlace,
+    testing::Values(PlaceCase{"partlyOffTheLeftEdge", {-300, 500}, {-300, 500}},
+                    PlaceCase{"onlyAStripShowing", {1270, 500}, {0, 0}},
+                    PlaceCase{"farOff", {90000, -90000}, {0, 0}},
+                    PlaceCase{"atTheLimitsOfAnInteger", {2147483647, -2147483647 - 1}, {0, 0}}),
+    testing_support::CaseName());
 
 } // namespace
 

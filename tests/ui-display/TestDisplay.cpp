@@ -65,7 +65,7 @@ std::optional<TestDisplay::WindowId> TestDisplay::waitForWindow(const std::strin
                                                                 std::chrono::milliseconds limit) {
     ::Display* display = m_connection->display;
     std::optional<WindowId> found;
-    foundation::RunLoop::main().runUntil(
+    waitUntil(
         [&] {
             Window root = 0, parent = 0;
             Window* children = nullptr;
@@ -97,6 +97,11 @@ void TestDisplay::movePointer(WindowId window, int x, int y) {
     XTranslateCoordinates(display, window, DefaultRootWindow(display), x, y, &rootX, &rootY, &child);
     XTestFakeMotionEvent(display, DefaultScreen(display), rootX, rootY, CurrentTime);
     XFlush(display);
+}
+
+void TestDisplay::movePointerBy(int dx, int dy) {
+    XTestFakeRelativeMotionEvent(m_connection->display, dx, dy, CurrentTime);
+    XFlush(m_connection->display);
 }
 
 void TestDisplay::pressButton(int button) {
@@ -185,6 +190,44 @@ graphics::PixelBuffer TestDisplay::capture(WindowId window) {
     return std::move(*pixels);
 }
 
+std::pair<int, int> TestDisplay::position(WindowId window) {
+    ::Display* display = m_connection->display;
+    int x = 0, y = 0;
+    Window child = 0;
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
+    return {x, y};
+}
+
+std::vector<long> TestDisplay::values(WindowId window, const std::string& property) {
+    ::Display* display = m_connection->display;
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    std::vector<long> values;
+    if (XGetWindowProperty(display, window, XInternAtom(display, property.c_str(), False), 0, 1024, False,
+                           AnyPropertyType, &type, &format, &count, &remaining, &data) == Success &&
+        data) {
+        // Xlib hands 32-bit values over as longs.
+        if (format == 32)
+            values.assign(reinterpret_cast<const long*>(data), reinterpret_cast<const long*>(data) + count);
+        XFree(data);
+    }
+    return values;
+}
+
+std::vector<std::string> TestDisplay::atoms(WindowId window, const std::string& property) {
+    std::vector<std::string> names;
+    for (const long atom : values(window, property)) {
+        if (char* name = XGetAtomName(m_connection->display, static_cast<Atom>(atom))) {
+            names.emplace_back(name);
+            XFree(name);
+        }
+    }
+    return names;
+}
+
 void TestDisplay::requestClose(WindowId window) {
     ::Display* display = m_connection->display;
     XEvent event{};
@@ -196,6 +239,16 @@ void TestDisplay::requestClose(WindowId window) {
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(display, window, False, NoEventMask, &event);
     XFlush(display);
+}
+
+bool TestDisplay::waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        settle(std::chrono::milliseconds(20));
+    }
+    return true;
 }
 
 void TestDisplay::settle(std::chrono::milliseconds settle) {

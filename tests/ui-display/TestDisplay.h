@@ -3,10 +3,13 @@
 #include "platform/graphics/PixelBuffer.h"
 
 #include <chrono>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 // The test run's X server, seen as a user's hands and eyes: finds a window by
 // its title, moves the pointer, clicks, drags and turns the wheel through the
@@ -32,6 +35,8 @@ public:
 
     // The pointer to (x, y) of the window.
     void movePointer(WindowId window, int x, int y);
+    // The pointer by (dx, dy) screen pixels from where it is.
+    void movePointerBy(int dx, int dy);
     // Presses or releases a pointer button (1 the first, 4 and 5 the wheel).
     void pressButton(int button);
     void releaseButton(int button);
@@ -47,8 +52,19 @@ public:
 
     // What the server shows of the window now, opaque.
     graphics::PixelBuffer capture(WindowId window);
+    // Where the window's top-left corner is on the screen.
+    std::pair<int, int> position(WindowId window);
+    // The names of the atoms in an ATOM property of the window (_NET_WM_STATE).
+    std::vector<std::string> atoms(WindowId window, const std::string& property);
+    // The 32-bit values of a property of the window (_MOTIF_WM_HINTS).
+    std::vector<long> values(WindowId window, const std::string& property);
+
     // The close request a window manager sends when the user closes a window.
     void requestClose(WindowId window);
+
+    // Runs the main run loop until `done` holds, asking it every few
+    // milliseconds: what the server shows changes without an event here.
+    bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit);
 
     // Runs the main run loop until the server has seen every request sent
     // and the application has had `settle` to answer.

@@ -75,6 +75,8 @@ std::expected<void, std::string> apply(HostConfig& config, std::string_view key,
         return set(parseSwitch(value), config.png);
     if (key == "bar")
         return set(parseSwitch(value), config.bar);
+    if (key == "window")
+        return set(parseSwitch(value), config.window);
     if (key == "bar-kind") {
         if (!isKindName(value))
             return std::unexpected("a kind is a plain name of letters, digits, '.', '_' or '-'");

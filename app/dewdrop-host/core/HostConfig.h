@@ -21,6 +21,7 @@ namespace dewdrophost {
 //     kinds = lockScreenRectangularWidget, lockScreenCircularWidget
 //     png = on          # PNG files under $XDG_RUNTIME_DIR/dewdrop/ (on/off)
 //     bar = off         # status-bar JSON lines on standard output (on/off)
+//     window = off      # a desktop widget window per kind (on/off)
 //     bar-kind = lockScreenCircularWidget
 //     scale = 3         # pixels per point of the PNG files
 //
@@ -31,6 +32,7 @@ struct HostConfig {
     std::vector<std::string> kinds{"lockScreenRectangularWidget", "lockScreenCircularWidget"};
     bool png = true;
     bool bar = false;
+    bool window = false;
     std::optional<std::string> barKind;
     double scale = 3;
 

@@ -2,6 +2,7 @@
 
 #include "app/dewdrop-host/core/HostLog.h"
 #include "app/dewdrop-host/core/WidgetHost.h"
+#include "app/dewdrop-host/core/WindowPlace.h"
 #include "app/dewdrop-host/glue/ContainerWatcher.h"
 #include "app/dewdrop-host/glue/ControlSocket.h"
 #include "app/dewdrop-host/glue/ServeProcess.h"
@@ -9,8 +10,10 @@
 #include "app/dewdrop-host/glue/SystemWatchers.h"
 #include "app/dewdrop-host/outputs/BarOutput.h"
 #include "app/dewdrop-host/outputs/PngOutput.h"
+#include "app/dewdrop-host/outputs/WindowOutput.h"
 #include "platform/foundation/files/Bundle.h"
 #include "platform/foundation/files/SettingsStore.h"
+#include "platform/ui/display/Display.h"
 
 #include <csignal>
 #include <functional>
@@ -55,8 +58,25 @@ int runHost(const HostConfig& config) {
     ServeProcess extension(clock, ServeProcess::Options{.executable = executable});
     auto host = WidgetHost::create(clock, extension, config.kinds,
                                    [store] { return store->value("accessToken").has_value(); });
-    if (config.png)
-        host->addOutput(PngOutput::create(extension, *runtime, config.scale));
+    // The windows show the PNG files: with a window, they are drawn too.
+    std::shared_ptr<PngOutput> pictures;
+    if (config.png || config.window) {
+        pictures = PngOutput::create(extension, *runtime, config.scale);
+        host->addOutput(pictures);
+    }
+    std::unique_ptr<WindowOutput> windows;
+    if (config.window) {
+        // Without a display the other outputs go on; the window waits for the
+        // next start.
+        if (auto connected = ui::Display::connect(); !connected) {
+            hostLog().log(foundation::LogType::error, "no window: %{public}@", {connected.error()});
+        } else {
+            windows = std::make_unique<WindowOutput>(defaultStateFolder(), config.scale);
+            pictures->setDrawnHandler([&windows, output = pictures.get()](const std::string& kind) {
+                windows->pictureDrawn(kind, output->imagePath(kind));
+            });
+        }
+    }
     if (config.bar)
         host->addOutput(std::make_shared<BarOutput>(std::cout, config.shownInBar()));
 

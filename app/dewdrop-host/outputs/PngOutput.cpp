@@ -65,6 +65,8 @@ void PngOutput::drawn(const std::string& kind, bool succeeded) {
     ++m_drawn;
     if (!succeeded)
         ++m_failed;
+    else if (m_drawnHandler)
+        m_drawnHandler(kind);
     auto& drawing = m_drawings[kind];
     drawing.inFlight = false;
     if (auto next = std::exchange(drawing.next, std::nullopt))

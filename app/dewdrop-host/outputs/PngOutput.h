@@ -4,6 +4,7 @@
 #include "app/dewdrop-host/core/ShownWidget.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -24,6 +25,10 @@ public:
     void show(const ShownWidget& widget) override;
 
     std::filesystem::path imagePath(const std::string& kind) const;
+    // Called with the kind each time its picture was replaced.
+    void setDrawnHandler(std::function<void(const std::string& kind)> handler) {
+        m_drawnHandler = std::move(handler);
+    }
     // How many drawings finished, and how many of them failed.
     unsigned drawnCount() const { return m_drawn; }
     unsigned failedCount() const { return m_failed; }
@@ -45,6 +50,7 @@ private:
     std::filesystem::path m_folder;
     double m_scale;
     std::map<std::string, KindDrawing> m_drawings;
+    std::function<void(const std::string&)> m_drawnHandler;
     unsigned m_drawn = 0;
     unsigned m_failed = 0;
 };

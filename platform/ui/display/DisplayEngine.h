@@ -5,6 +5,7 @@
 // in platform/ui/gtk/EngineInterface.h). Both sides are built by the same
 // compiler from this header; the engine links nothing of platform_ui.
 
+#include "platform/ui/display/WindowStyle.h"
 #include "platform/ui/event/KeyCommand.h"
 
 #include <cstddef>
@@ -56,6 +57,12 @@ public:
     // The user closed the window (its close button, the window manager); it
     // is hidden already and goes when its owner destroys it.
     virtual void closeRequested() = 0;
+    // Whether a press at (x, y) falls on the window's background, which
+    // moves a window whose style asks for it.
+    virtual bool isBackground(double x, double y) = 0;
+    // The window was moved on the screen (by a drag, by the window manager)
+    // and rests at `position`.
+    virtual void moved(ScreenPosition position) = 0;
 };
 
 // One top-level window. Destroying it closes it.
@@ -66,6 +73,8 @@ public:
     virtual void setTitle(const std::string& title) = 0;
     // The size of the content in points.
     virtual void setContentSize(int width, int height) = 0;
+    // Decorations, stacking, moving and place; before present().
+    virtual void setStyle(const WindowStyle& style) = 0;
     // Shows the window, raised, with the keyboard focus.
     virtual void present() = 0;
     // Draws a frame at the next tick of the frame clock; calls before it come are one.

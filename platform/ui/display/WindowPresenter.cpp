@@ -70,6 +70,7 @@ WindowPresenter::WindowPresenter(Window& window)
     const graphics::Size size = window.bounds().size;
     m_displayWindow->setContentSize(static_cast<int>(std::lround(size.width)),
                                     static_cast<int>(std::lround(size.height)));
+    m_displayWindow->setStyle(window.windowStyle());
     DisplayConnection::add(*this);
     if (window.firstResponder())
         m_displayWindow->setTextInputActive(true);
@@ -201,6 +202,18 @@ std::string WindowPresenter::selectedText() {
 void WindowPresenter::focusChanged(bool focused) {
     if (focused)
         m_window.makeKey();
+}
+
+// A press the window itself would take: no view inside takes touches there.
+bool WindowPresenter::isBackground(double x, double y) {
+    return m_window.hitTest({x, y}).get() == &m_window;
+}
+
+void WindowPresenter::moved(ScreenPosition position) {
+    auto protector = m_window.shared_from_this();
+    m_window.m_windowStyle.position = position;
+    if (m_window.m_moveHandler)
+        m_window.m_moveHandler();
 }
 
 // As when the system takes a scene away: it is no longer attached, the

@@ -38,6 +38,8 @@ public:
     std::string selectedText() override;
     void focusChanged(bool focused) override;
     void closeRequested() override;
+    bool isBackground(double x, double y) override;
+    void moved(ScreenPosition position) override;
 
 private:
     explicit WindowPresenter(Window& window);

@@ -9,6 +9,9 @@ namespace {
 // A notch of a mouse wheel moves content this many points; touchpads report
 // points of their own.
 constexpr double pointsPerWheelStep = 40;
+// A moved window is reported once its place has not changed for this long,
+// so a drag tells its end and not each step.
+constexpr guint restMilliseconds = 250;
 
 } // namespace
 
@@ -18,7 +21,8 @@ GtkDisplayWindow::GtkDisplayWindow(WindowClient& client)
     , m_layers(gtk_fixed_new())
     , m_area(gtk_drawing_area_new())
     , m_inputMethod(gtk_im_multicontext_new())
-    , m_pending(g_cancellable_new()) {
+    , m_pending(g_cancellable_new())
+    , m_desktop(m_window, configured, this) {
     // The window is the size of its content, as a phone's screen is.
     gtk_window_set_resizable(m_window, FALSE);
     gtk_drawing_area_set_draw_func(GTK_DRAWING_AREA(m_area), draw, this, nullptr);
@@ -52,10 +56,14 @@ GtkDisplayWindow::GtkDisplayWindow(WindowClient& client)
 
     g_signal_connect(m_window, "notify::is-active", G_CALLBACK(activeChanged), this);
     g_signal_connect(m_window, "close-request", G_CALLBACK(closeRequest), this);
+    g_signal_connect(m_window, "realize", G_CALLBACK(realized), this);
+    g_signal_connect(m_window, "map", G_CALLBACK(mapped), this);
 }
 
 GtkDisplayWindow::~GtkDisplayWindow() {
     setAnimating(false);
+    if (m_restTimer)
+        g_source_remove(m_restTimer);
     // A paste still being read must not reach a window that has gone.
     g_cancellable_cancel(m_pending);
     g_object_unref(m_pending);
@@ -72,6 +80,62 @@ void GtkDisplayWindow::setTitle(const std::string& title) {
 
 void GtkDisplayWindow::setContentSize(int width, int height) {
     gtk_widget_set_size_request(m_area, width, height);
+}
+
+void GtkDisplayWindow::setStyle(const WindowStyle& style) {
+    m_style = style;
+    gtk_window_set_decorated(m_window, style.decorated);
+}
+
+void GtkDisplayWindow::realized(GtkWidget*, gpointer self) {
+    auto* window = static_cast<GtkDisplayWindow*>(self);
+    if (window->m_style.keptBelow)
+        window->m_desktop.skipTaskbarAndPager();
+}
+
+// GTK has mapped the window by now, and GDK has written its own state.
+void GtkDisplayWindow::mapped(GtkWidget*, gpointer self) {
+    auto* window = static_cast<GtkDisplayWindow*>(self);
+    if (window->m_style.keptBelow)
+        window->m_desktop.keepBelow();
+    if (window->m_style.position)
+        window->m_desktop.moveTo(*window->m_style.position);
+    window->m_restingAt = window->m_desktop.position();
+}
+
+void GtkDisplayWindow::configured(gpointer self) {
+    auto* window = static_cast<GtkDisplayWindow*>(self);
+    if (window->m_restTimer)
+        g_source_remove(window->m_restTimer);
+    window->m_restTimer = g_timeout_add(restMilliseconds, rested, self);
+}
+
+gboolean GtkDisplayWindow::rested(gpointer self) {
+    auto* window = static_cast<GtkDisplayWindow*>(self);
+    window->m_restTimer = 0;
+    const auto position = window->m_desktop.position();
+    if (position && position != window->m_restingAt) {
+        window->m_restingAt = position;
+        window->m_client.moved(*position);
+    }
+    return G_SOURCE_REMOVE;
+}
+
+void GtkDisplayWindow::beginMove(GtkGestureDrag* gesture, double x, double y) {
+    graphene_point_t inArea = GRAPHENE_POINT_INIT(static_cast<float>(x), static_cast<float>(y));
+    graphene_point_t inWindow;
+    if (!gtk_widget_compute_point(m_area, GTK_WIDGET(m_window), &inArea, &inWindow))
+        return;
+    double surfaceX = 0, surfaceY = 0;
+    gtk_native_get_surface_transform(GTK_NATIVE(m_window), &surfaceX, &surfaceY);
+    GdkSurface* surface = gtk_native_get_surface(GTK_NATIVE(m_window));
+    gdk_toplevel_begin_move(
+        GDK_TOPLEVEL(surface), gtk_gesture_get_device(GTK_GESTURE(gesture)),
+        static_cast<int>(gtk_gesture_single_get_current_button(GTK_GESTURE_SINGLE(gesture))),
+        inWindow.x + surfaceX, inWindow.y + surfaceY,
+        gtk_event_controller_get_current_event_time(GTK_EVENT_CONTROLLER(gesture)));
+    // The window system has the pointer until the button is released.
+    gtk_event_controller_reset(GTK_EVENT_CONTROLLER(gesture));
 }
 
 void GtkDisplayWindow::present() {
@@ -228,8 +292,12 @@ gboolean GtkDisplayWindow::tick(GtkWidget* widget, GdkFrameClock*, gpointer) {
     return G_SOURCE_CONTINUE;
 }
 
-void GtkDisplayWindow::dragBegin(GtkGestureDrag*, double x, double y, gpointer self) {
+void GtkDisplayWindow::dragBegin(GtkGestureDrag* gesture, double x, double y, gpointer self) {
     auto* window = static_cast<GtkDisplayWindow*>(self);
+    if (window->m_style.movedByBackground && window->m_client.isBackground(x, y)) {
+        window->beginMove(gesture, x, y);
+        return;
+    }
     window->m_pressX = x;
     window->m_pressY = y;
     window->m_pressed = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/display/DisplayEngine.h"
+#include "platform/ui/gtk/X11DesktopWindow.h"
 
 #include <gtk/gtk.h>
 
@@ -18,6 +19,7 @@ public:
 
     void setTitle(const std::string& title) override;
     void setContentSize(int width, int height) override;
+    void setStyle(const WindowStyle& style) override;
     void present() override;
     void setNeedsDisplay() override;
     void setTextInputActive(bool active) override;
@@ -39,6 +41,14 @@ private:
     static gboolean keyPressed(GtkEventControllerKey* keys, guint keyval, guint keycode,
                                GdkModifierType state, gpointer self);
     static void pasted(GObject* clipboard, GAsyncResult* result, gpointer self);
+    static void realized(GtkWidget* window, gpointer self);
+    static void mapped(GtkWidget* window, gpointer self);
+    static void configured(gpointer self);
+    static gboolean rested(gpointer self);
+
+    // Hands the pointer's press to the window system, which moves the
+    // window with the pointer until the button is released.
+    void beginMove(GtkGestureDrag* gesture, double x, double y);
 
     // The editing key or shortcut, carried out; false when it is none.
     bool editingKey(guint keyval, GdkModifierType state);
@@ -59,6 +69,12 @@ private:
     bool m_pressed = false;
     double m_pointerX = 0;
     double m_pointerY = 0;
+    WindowStyle m_style;
+    X11DesktopWindow m_desktop;
+    // Where the window was last known to rest, and the wait for it to rest
+    // again after the window system moved it.
+    std::optional<ScreenPosition> m_restingAt;
+    guint m_restTimer = 0;
 };
 
 } // namespace ui::engine

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/ui/display/WindowStyle.h"
 #include "platform/ui/event/KeyCommand.h"
 #include "platform/ui/event/Touch.h"
 #include "platform/ui/view/View.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -95,6 +97,14 @@ public:
 
     // Whether the window is shown on the display now.
     bool isOnDisplay() const { return m_presenter != nullptr; }
+    // How the window shows on a desktop display: decorations, stacking,
+    // moving by its background, its place. Read when it is shown; its
+    // position follows the window's moves on the display.
+    const WindowStyle& windowStyle() const { return m_windowStyle; }
+    void setWindowStyle(WindowStyle style) { m_windowStyle = std::move(style); }
+    // Called on the main thread once the window, moved on the display by the
+    // user or the window manager, rests at its new place (windowStyle().position).
+    void setMoveHandler(std::function<void()> handler) { m_moveHandler = std::move(handler); }
 
 protected:
     Window() = default;
@@ -122,6 +132,8 @@ private:
     std::shared_ptr<ViewController> m_rootViewController;
     std::weak_ptr<WindowScene> m_windowScene;
     double m_windowLevel = 0;
+    WindowStyle m_windowStyle;
+    std::function<void()> m_moveHandler;
     graphics::EdgeInsets m_safeAreaInsets{47, 0, 34, 0};
 };
 
