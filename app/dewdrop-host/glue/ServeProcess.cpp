@@ -150,6 +150,14 @@ void ServeProcess::writeNext() {
                 return;
             }
             auto* owner = child->owner;
+            // A closed input is the extension ending, or having ended: its
+            // exit, which the wait reports with its status, says more than
+            // the broken pipe. Nothing more is written to it; one that lives
+            // on with its input closed runs into the answer limit.
+            if (!written && g_error_matches(error, G_IO_ERROR, G_IO_ERROR_BROKEN_PIPE)) {
+                g_clear_error(&error);
+                return;
+            }
             if (!written) {
                 owner->failChild("cannot write to the extension: " + takeMessage(error), true);
                 return;
