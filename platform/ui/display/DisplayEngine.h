@@ -19,9 +19,13 @@ namespace ui::engine {
 // A frame's pixels: 32-bit words (alpha in the top byte, then red, green,
 // blue), premultiplied: the layout of graphics::PixelBuffer.
 struct FramePixels {
+    // The first row's first word; none when there is nothing to show.
     const std::uint8_t* data = nullptr;
+    // Device pixels across.
     int width = 0;
+    // Device pixels down.
     int height = 0;
+    // Bytes from one row to the next.
     std::size_t stride = 0;
 };
 
@@ -70,6 +74,7 @@ class DisplayWindow {
 public:
     virtual ~DisplayWindow() = default;
 
+    // The title the desktop shows for the window.
     virtual void setTitle(const std::string& title) = 0;
     // The size of the content in points.
     virtual void setContentSize(int width, int height) = 0;
@@ -96,6 +101,7 @@ class DisplayEngine {
 public:
     virtual ~DisplayEngine() = default;
 
+    // A top-level window showing what `client` draws, not shown yet.
     virtual std::unique_ptr<DisplayWindow> createWindow(WindowClient& client) = 0;
     // Whether the desktop session has a default application for the address's scheme.
     virtual bool canOpen(const std::string& address) = 0;

@@ -7,9 +7,12 @@ namespace ui {
 // A place on the desktop's screen, in the display's pixels from the top-left
 // corner of its whole area (on X11, the root window's coordinates).
 struct ScreenPosition {
+    // Pixels from the left edge.
     int x = 0;
+    // Pixels from the top edge.
     int y = 0;
 
+    // Same place.
     bool operator==(const ScreenPosition&) const = default;
 };
 
@@ -37,6 +40,7 @@ struct WindowStyle {
     // taken, so a stale place cannot hide it.
     std::optional<ScreenPosition> position;
 
+    // Same settings.
     bool operator==(const WindowStyle&) const = default;
 };
 

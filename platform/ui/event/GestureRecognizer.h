@@ -75,12 +75,15 @@ public:
 protected:
     GestureRecognizer() = default;
 
-    // The window's touch on the recognizer's view or a view inside it.
+    // A window's touch began on the recognizer's view or a view inside it.
     // Subclasses turn the touch's course into begin/change/end or
     // recognize(); the base ignores touches.
     virtual void touchBegan(const Touch&) {}
+    // The touch moved.
     virtual void touchMoved(const Touch&) {}
+    // The touch lifted.
     virtual void touchEnded(const Touch&) {}
+    // The touch was taken away: another recognizer has it, or the window went.
     virtual void touchCancelled(const Touch&) {}
 
     // Whether the gesture may begin: the delegate's answer when there is one.

@@ -24,8 +24,11 @@ protected:
     // A touch that goes down near the edge and moves away from it begins
     // the gesture; it follows the touch until it lifts.
     void touchBegan(const Touch& touch) override;
+    // Begins the gesture once the touch has moved far enough from the edge, then follows it.
     void touchMoved(const Touch& touch) override;
+    // Ends a gesture in progress where the touch lifted.
     void touchEnded(const Touch& touch) override;
+    // Cancels a gesture in progress.
     void touchCancelled(const Touch& touch) override;
 
 private:

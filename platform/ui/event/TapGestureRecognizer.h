@@ -19,7 +19,9 @@ protected:
     // went down, is a tap; enough taps in a row, each soon after the one
     // before, near it, make the gesture.
     void touchBegan(const Touch& touch) override;
+    // Counts a tap, and recognizes once there are enough of them.
     void touchEnded(const Touch& touch) override;
+    // Starts counting taps again.
     void touchCancelled(const Touch& touch) override;
 
 private:

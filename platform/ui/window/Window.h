@@ -101,6 +101,7 @@ public:
     // moving by its background, its place. Read when it is shown; its
     // position follows the window's moves on the display.
     const WindowStyle& windowStyle() const { return m_windowStyle; }
+    // Takes effect the next time the window is shown.
     void setWindowStyle(WindowStyle style) { m_windowStyle = std::move(style); }
     // Called on the main thread once the window, moved on the display by the
     // user or the window manager, rests at its new place (windowStyle().position).

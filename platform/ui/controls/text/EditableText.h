@@ -18,17 +18,20 @@ public:
     // The text with the caret at its end.
     explicit EditableText(std::string text = {});
 
+    // The text as edited so far.
     const std::string& text() const { return m_text; }
     // Replaces the text; the caret goes to its end.
     void setText(std::string text);
 
-    // Where the selection starts and ends (start <= end); equal when it is a caret.
+    // Where the selection starts; equal to selectionEnd() when it is a caret.
     std::size_t selectionStart() const { return std::min(m_anchor, m_caret); }
+    // Where the selection ends, never before its start.
     std::size_t selectionEnd() const { return std::max(m_anchor, m_caret); }
     // The end that moves.
     std::size_t caret() const { return m_caret; }
     // Selects [start, end), clamped to the text and moved back to code point boundaries.
     void select(std::size_t start, std::size_t end);
+    // The selected part of the text, empty for a caret.
     std::string_view selectedText() const;
 
     // Puts `text` in place of the selection (nothing happens when it is not
