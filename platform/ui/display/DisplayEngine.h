@@ -86,7 +86,8 @@ public:
     virtual void setNeedsDisplay() = 0;
     // Puts a toolkit widget that another engine lent (a web page's view) in
     // the window, above the drawn content, at (x, y) with the size given in
-    // points, or moves it there. The window holds a reference while it has it.
+    // points, or moves it there (from the drawing of a frame too: the window
+    // applies it once the frame is done). The window holds a reference while it has it.
     virtual void placeWidget(void* widget, int x, int y, int width, int height) = 0;
     // Takes the widget out of the window again.
     virtual void removeWidget(void* widget) = 0;

@@ -146,19 +146,7 @@ engine::FramePixels WindowPresenter::drawFrame(int scale) {
     m_framePending = false;
     DisplayConnection::DrawingScope drawing;
     m_frame = LayerRenderer::image(*m_window.layer(), scale, MediaClock::now());
-    // The toolkit lays its widgets out before it draws a frame, not while:
-    // lent widgets are placed once this frame is done, and laid out for the next.
-    if (!m_placementPosted) {
-        m_placementPosted = true;
-        std::weak_ptr<Window> window = std::static_pointer_cast<Window>(m_window.shared_from_this());
-        foundation::DispatchQueue::main().async([window] {
-            auto shown = window.lock();
-            if (!shown || !shown->m_presenter)
-                return;
-            shown->m_presenter->m_placementPosted = false;
-            shown->m_presenter->placeNativeViews();
-        });
-    }
+    placeNativeViews();
     if (!m_frame || !m_frame->bitmap())
         return {};
     const graphics::PixelBuffer& pixels = *m_frame->bitmap();

@@ -59,7 +59,6 @@ private:
     std::optional<graphics::Image> m_frame;
     std::vector<LentWidget> m_lentWidgets;
     bool m_framePending = false;
-    bool m_placementPosted = false;
 };
 
 } // namespace ui

@@ -64,6 +64,10 @@ GtkDisplayWindow::~GtkDisplayWindow() {
     setAnimating(false);
     if (m_restTimer)
         g_source_remove(m_restTimer);
+    if (m_placing)
+        g_source_remove(m_placing);
+    for (const Placement& placement : m_placements)
+        g_object_unref(placement.widget);
     // A paste still being read must not reach a window that has gone.
     g_cancellable_cancel(m_pending);
     g_object_unref(m_pending);
@@ -146,19 +150,48 @@ void GtkDisplayWindow::setNeedsDisplay() {
     gtk_widget_queue_draw(m_area);
 }
 
+// GTK lays its widgets out before it draws a frame, not while: a widget put
+// in while a frame is drawn would wait for an allocation that never comes.
+// Placements are kept (with a reference, should the lender let go) and
+// applied once the frame is done, to be laid out for the next.
 void GtkDisplayWindow::placeWidget(void* lent, int x, int y, int width, int height) {
     GtkWidget* widget = GTK_WIDGET(lent);
-    if (gtk_widget_get_parent(widget) != m_layers) {
-        g_object_ref(widget);
-        gtk_fixed_put(GTK_FIXED(m_layers), widget, x, y);
+    const Placement placement{widget, x, y, std::max(width, 1), std::max(height, 1)};
+    auto queued = std::ranges::find(m_placements, widget, &Placement::widget);
+    if (queued != m_placements.end()) {
+        *queued = placement;
     } else {
-        gtk_fixed_move(GTK_FIXED(m_layers), widget, x, y);
+        g_object_ref(widget);
+        m_placements.push_back(placement);
     }
-    gtk_widget_set_size_request(widget, std::max(width, 1), std::max(height, 1));
+    if (!m_placing)
+        m_placing = g_idle_add(applyPlacements, this);
+}
+
+gboolean GtkDisplayWindow::applyPlacements(gpointer self) {
+    auto* window = static_cast<GtkDisplayWindow*>(self);
+    window->m_placing = 0;
+    for (const Placement& placement : window->m_placements) {
+        if (gtk_widget_get_parent(placement.widget) != window->m_layers) {
+            g_object_ref(placement.widget);
+            gtk_fixed_put(GTK_FIXED(window->m_layers), placement.widget, placement.x, placement.y);
+        } else {
+            gtk_fixed_move(GTK_FIXED(window->m_layers), placement.widget, placement.x, placement.y);
+        }
+        gtk_widget_set_size_request(placement.widget, placement.width, placement.height);
+        g_object_unref(placement.widget);
+    }
+    window->m_placements.clear();
+    return G_SOURCE_REMOVE;
 }
 
 void GtkDisplayWindow::removeWidget(void* lent) {
     GtkWidget* widget = GTK_WIDGET(lent);
+    if (auto queued = std::ranges::find(m_placements, widget, &Placement::widget);
+        queued != m_placements.end()) {
+        g_object_unref(widget);
+        m_placements.erase(queued);
+    }
     if (gtk_widget_get_parent(widget) != m_layers)
         return;
     gtk_fixed_remove(GTK_FIXED(m_layers), widget);

@@ -4,6 +4,7 @@
 #include "platform/ui/gtk/X11DesktopWindow.h"
 
 #include <gtk/gtk.h>
+#include <vector>
 
 namespace ui::engine {
 
@@ -54,11 +55,19 @@ private:
     bool editingKey(guint keyval, GdkModifierType state);
 
     void setAnimating(bool animating);
+    static gboolean applyPlacements(gpointer self);
 
     WindowClient& m_client;
     GtkWindow* m_window;
     // The drawn content at the origin, lent widgets above it.
     GtkWidget* m_layers;
+    // Where lent widgets go, applied from an idle source (see placeWidget).
+    struct Placement {
+        GtkWidget* widget;
+        int x, y, width, height;
+    };
+    std::vector<Placement> m_placements;
+    guint m_placing = 0;
     GtkWidget* m_area;
     GtkIMContext* m_inputMethod;
     GCancellable* m_pending;
