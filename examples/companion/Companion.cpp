@@ -19,6 +19,7 @@ Companion::Companion(const std::filesystem::path& guideFolder) {
     m_home = HomeScreen::create(guideFolder);
     m_navigation = ui::NavigationController::create(m_home);
     m_navigation->navigationBar()->setTranslucent(false);
+    m_navigation->navigationBar()->setTintColor(graphics::Color(0.18, 0.56, 0.36));
     m_window->setRootViewController(m_navigation);
 }
 

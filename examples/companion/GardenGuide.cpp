@@ -1,7 +1,5 @@
 #include "GardenGuide.h"
 
-#include "BarContents.h"
-
 #include <chrono>
 #include <cstdint>
 #include <iostream>
@@ -119,7 +117,6 @@ void GardenGuide::open(ui::ViewController& home) {
     m_snapshots = 0;
     home.present(module, true);
     module->view()->layoutIfNeeded();
-    BarContents::in(*module)->show(*module);
     watchLoading();
 }
 

@@ -1,6 +1,5 @@
 #include "HomeScreen.h"
 
-#include "BarContents.h"
 #include "PlantScreen.h"
 
 #include <iostream>
@@ -100,7 +99,7 @@ void HomeScreen::loadView() {
         zelui::titleFont(graphics::Font::systemFont(16, graphics::FontWeight::semibold)) |
         zelui::titleColor(graphics::Color::white(), ui::ControlState::normal) |
         zelui::backgroundColor(leafGreen) | zelui::cornerRadius(10);
-    m_actions.push_back(ActionTarget::onTap(*add, [this] { addPlant(); }));
+    add->addAction([this](ui::Control&) { addPlant(); }, ui::ControlEvents::touchUpInside);
     view.addSubview(m_newPlant);
     view.addSubview(add);
 
@@ -153,7 +152,8 @@ HomeScreen::buttonGrid(const std::string& heading, double top,
             zelui::titleColor(graphics::Color::white(), ui::ControlState::highlighted) |
             zelui::backgroundColor(mint, ui::ControlState::normal) |
             zelui::backgroundColor(leafGreen, ui::ControlState::highlighted) | zelui::cornerRadius(9);
-        m_actions.push_back(ActionTarget::onTap(*button, std::move(buttons[index].second)));
+        button->addAction([action = std::move(buttons[index].second)](ui::Control&) { action(); },
+                          ui::ControlEvents::touchUpInside);
         grid->addSubview(button);
     }
     return grid;
@@ -161,8 +161,6 @@ HomeScreen::buttonGrid(const std::string& heading, double top,
 
 void HomeScreen::viewWillAppear(bool animated) {
     ui::ViewController::viewWillAppear(animated);
-    if (auto navigation = navigationController())
-        BarContents::in(*navigation)->show(*navigation);
     m_table->reloadData();
 }
 

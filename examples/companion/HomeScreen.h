@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ActionTarget.h"
 #include "AlertDemos.h"
 #include "GardenGuide.h"
 #include "HudDemos.h"
@@ -53,7 +52,6 @@ private:
     std::vector<Plant> m_plants;
     std::shared_ptr<ui::TextField> m_newPlant;
     std::shared_ptr<ui::TableView> m_table;
-    std::vector<std::shared_ptr<ActionTarget>> m_actions;
     HudDemos m_hud;
     std::unique_ptr<AlertDemos> m_alerts;
     GardenGuide m_guide;

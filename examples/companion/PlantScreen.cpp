@@ -1,7 +1,5 @@
 #include "PlantScreen.h"
 
-#include "BarContents.h"
-
 #include <platform/ui/controller/NavigationController.h>
 #include <platform/ui/controls/button/Button.h>
 #include <platform/ui/controls/label/Label.h>
@@ -37,23 +35,19 @@ void PlantScreen::viewDidLoad() {
         zelui::titleColor(graphics::Color::white(), ui::ControlState::normal) |
         zelui::backgroundColor(graphics::Color(0.18, 0.56, 0.36)) | zelui::cornerRadius(12);
     std::weak_ptr<PlantScreen> weakSelf = std::static_pointer_cast<PlantScreen>(shared_from_this());
-    m_water = ActionTarget::onTap(*water, [weakSelf] {
-        auto self = weakSelf.lock();
-        if (!self)
-            return;
-        zel::ProgressHUD::showSucceed(self->m_plant.name + " watered", false, std::nullopt);
-        if (auto navigation = self->navigationController())
-            navigation->popViewController(true);
-    });
+    water->addAction(
+        [weakSelf](ui::Control&) {
+            auto self = weakSelf.lock();
+            if (!self)
+                return;
+            zel::ProgressHUD::showSucceed(self->m_plant.name + " watered", false, std::nullopt);
+            if (auto navigation = self->navigationController())
+                navigation->popViewController(true);
+        },
+        ui::ControlEvents::touchUpInside);
     for (const auto& subview : {leaf, std::shared_ptr<ui::View>(name), std::shared_ptr<ui::View>(schedule),
                                 std::shared_ptr<ui::View>(water)})
         view.addSubview(subview);
-}
-
-void PlantScreen::viewWillAppear(bool animated) {
-    ui::ViewController::viewWillAppear(animated);
-    if (auto navigation = navigationController())
-        BarContents::in(*navigation)->show(*navigation);
 }
 
 } // namespace companion

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ActionTarget.h"
 #include "Plant.h"
 
 #include <platform/ui/controller/ViewController.h>
@@ -14,14 +13,12 @@ public:
     static std::shared_ptr<PlantScreen> create(Plant plant);
 
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
 
 private:
     explicit PlantScreen(Plant plant)
         : m_plant(std::move(plant)) {}
 
     Plant m_plant;
-    std::shared_ptr<ActionTarget> m_water;
 };
 
 } // namespace companion

@@ -174,7 +174,7 @@ int main(int argc, char** argv) {
         std::cerr << "webview_example: no snapshot: " << snapshotError.value_or("timed out") << std::endl;
         return 1;
     }
-    if (auto written = drawScreen(*window, *navigation, 2).writePNG(output); !written) {
+    if (auto written = drawScreen(*window, 2).writePNG(output); !written) {
         std::cerr << "webview_example: " << written.error() << std::endl;
         return 1;
     }

@@ -29,6 +29,10 @@ CharacterHit TextLayout::characterIndex(Point point) const {
     return m_laidOut ? m_laidOut->characterIndex(point) : CharacterHit{};
 }
 
+Rect TextLayout::caretRect(std::size_t utf16Index) const {
+    return m_laidOut ? m_laidOut->caretRect(utf16Index) : Rect{m_padding, 0, 0, 0};
+}
+
 void TextLayout::draw(GraphicsContext& context, Point origin) const {
     if (m_laidOut)
         m_laidOut->draw(context.canvas(), origin);

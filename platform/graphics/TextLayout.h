@@ -65,6 +65,9 @@ public:
     double firstBaseline() const;
     // The character at `point`, or the nearest one.
     CharacterHit characterIndex(Point point) const;
+    // Where a caret before the UTF-16 unit at `utf16Index` stands: a rect of
+    // no width, as tall as its line (past the end: after the last unit).
+    Rect caretRect(std::size_t utf16Index) const;
 
     // Draws the laid-out lines with the container's origin at the point.
     void draw(GraphicsContext& context, Point origin) const;

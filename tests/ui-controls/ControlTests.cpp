@@ -88,6 +88,46 @@ TEST(Control, ATargetBornWhereADeadOneLivedGetsItsActions) {
     EXPECT_EQ(renewed->calls.size(), 1u);
 }
 
+// Blocks and selectors run in the order they were added; a block removed by
+// an action still runs in the sending under way, and not after it; selector
+// lookups never see blocks.
+TEST(Control, BlockActionsRunInOrderWithSelectorActionsAndCanBeRemoved) {
+    ASSERT_TRUE(recorderInstalled);
+    auto control = ui::Control::create();
+    auto recorder = Recorder::create();
+    std::vector<std::string> calls;
+    const auto first = control->addAction(
+        [&](ui::Control& sender) {
+            EXPECT_EQ(&sender, control.get());
+            calls.push_back("block one");
+        },
+        ui::ControlEvents::touchUpInside);
+    control->addTarget(recorder, "first:", ui::ControlEvents::touchUpInside);
+    ui::Control::ActionIdentifier second = 0;
+    second = control->addAction(
+        [&](ui::Control& sender) {
+            calls.push_back("block two");
+            sender.removeAction(second);
+        },
+        ui::ControlEvents::touchUpInside | ui::ControlEvents::valueChanged);
+
+    control->sendActions(ui::ControlEvents::touchUpInside);
+    EXPECT_EQ(calls, (std::vector<std::string>{"block one", "block two"}));
+    EXPECT_EQ(recorder->calls, std::vector<std::string>{"first:"});
+    EXPECT_EQ(control->actions(nullptr, ui::ControlEvents::touchUpInside), std::vector<std::string>{});
+    EXPECT_EQ(control->allTargets(), std::vector<std::shared_ptr<ui::Object>>{recorder});
+
+    calls.clear();
+    control->removeTarget(nullptr, "", ui::ControlEvents::touchUpInside); // the control's own: no block
+    control->sendActions(ui::ControlEvents::touchUpInside | ui::ControlEvents::valueChanged);
+    EXPECT_EQ(calls, std::vector<std::string>{"block one"}) << "the second removed itself";
+    control->removeAction(first);
+    control->removeAction(first + 100); // unknown: ignored
+    calls.clear();
+    control->sendActions(ui::ControlEvents::touchUpInside);
+    EXPECT_TRUE(calls.empty());
+}
+
 TEST(Button, StatesWithoutValuesShowTheNormalStateAndTheTitleLabelFollows) {
     auto button = ui::Button::create(ui::ButtonType::custom, {0, 0, 120, 44});
     button->setTitle("Water", ui::ControlState::normal);

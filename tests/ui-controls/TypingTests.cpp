@@ -1,7 +1,9 @@
 #include "platform/ui/controls/text/EditableText.h"
 #include "platform/ui/controls/text/TextField.h"
+#include "platform/ui/controls/text/TextView.h"
 #include "platform/ui/event/NotificationCenter.h"
 #include "platform/ui/event/SystemNotifications.h"
+#include "platform/ui/layer/LayerRenderer.h"
 #include "platform/ui/runtime/SelectorTable.h"
 #include "platform/ui/window/Window.h"
 #include "testing/CaseNames.h"
@@ -231,6 +233,160 @@ TEST(TextFieldTyping, ATapInsideMakesTheFieldFirstResponderWithTheCaretAtTheEnd)
     EXPECT_EQ(form.name->selectedRange(), (std::pair<std::size_t, std::size_t>{4, 4}));
     form.window->sendKeyCommand(KeyCommand::selectAll);
     EXPECT_EQ(form.name->selectedText(), "fern");
+}
+
+class NotesLog : public ui::TextViewDelegate {
+public:
+    std::vector<std::string> events;
+    std::optional<bool> mayBegin;
+
+    std::optional<bool> textViewShouldBeginEditing(ui::TextView&) override { return mayBegin; }
+    void textViewDidBeginEditing(ui::TextView&) override { events.push_back("began"); }
+    void textViewDidChange(ui::TextView& view) override { events.push_back("changed " + view.text()); }
+    void textViewDidEndEditing(ui::TextView&) override { events.push_back("ended"); }
+};
+
+struct Notes {
+    std::shared_ptr<ui::Window> window = ui::Window::create(graphics::Rect{0, 0, 390, 844});
+    std::shared_ptr<ui::TextField> title = ui::TextField::create({20, 40, 300, 40});
+    std::shared_ptr<ui::TextView> body = ui::TextView::create({20, 100, 300, 200});
+    std::shared_ptr<NotesLog> log = std::make_shared<NotesLog>();
+
+    Notes() {
+        window->addSubview(title);
+        window->addSubview(body);
+        body->setDelegate(log);
+    }
+
+    // The vertical middle of the body's line `line` (from 0), in window coordinates.
+    double lineMiddle(int line) const {
+        const double height = graphics::Font::systemFont(12).lineHeight();
+        return 100 + ui::TextView::defaultTextContainerInset.top + (line + 0.5) * height;
+    }
+
+    void tap(graphics::Point at) const {
+        window->sendTouch(ui::Touch::Phase::began, at);
+        window->sendTouch(ui::Touch::Phase::ended, at);
+    }
+};
+
+// Return and Tab type into a text view, where they only move on from a
+// field; Shift-Tab still goes back to the field before it.
+TEST(TextViewTyping, ReturnAndTabTypeAndTheDelegateHearsOfEachChange) {
+    Notes notes;
+    ASSERT_TRUE(notes.body->becomeFirstResponder());
+    EXPECT_EQ(notes.window->firstResponder(), notes.body);
+    notes.window->sendText("Water");
+    EXPECT_TRUE(notes.window->sendKeyCommand(KeyCommand::insertNewline));
+    EXPECT_TRUE(notes.window->sendKeyCommand(KeyCommand::insertTab));
+    notes.window->sendText("fern");
+    notes.window->sendKeyCommand(KeyCommand::moveLeft); // moves only: no change
+    EXPECT_EQ(notes.body->text(), "Water\n\tfern");
+    EXPECT_EQ(notes.body->selectedRange(), (std::pair<std::size_t, std::size_t>{10, 10}));
+
+    EXPECT_TRUE(notes.window->sendKeyCommand(KeyCommand::insertBacktab));
+    EXPECT_EQ(notes.window->firstResponder(), notes.title);
+    EXPECT_FALSE(notes.body->isEditing());
+    EXPECT_EQ(notes.log->events,
+              (std::vector<std::string>{"began", "changed Water", "changed Water\n", "changed Water\n\t",
+                                        "changed Water\n\tfern", "ended"}));
+}
+
+TEST(TextViewTyping, OnlyAnEditableViewThatItsDelegateLetsBeginTakesText) {
+    Notes notes;
+    notes.log->mayBegin = false;
+    EXPECT_FALSE(notes.body->becomeFirstResponder());
+    notes.log->mayBegin.reset();
+    notes.body->setEditable(false);
+    EXPECT_FALSE(notes.body->becomeFirstResponder());
+    notes.tap({60, notes.lineMiddle(0)});
+    EXPECT_FALSE(notes.body->isEditing()) << "a tap does not edit a read-only view";
+
+    notes.body->setEditable(true);
+    ASSERT_TRUE(notes.body->becomeFirstResponder());
+    notes.body->setEditable(false);
+    EXPECT_FALSE(notes.body->isEditing()) << "turning editing off ends it";
+    EXPECT_EQ(notes.window->firstResponder(), nullptr);
+    notes.window->sendText("lost");
+    EXPECT_EQ(notes.body->text(), "");
+}
+
+// Typing into attributed text replaces only the edited stretch, so the
+// attributes of the rest stay on the same characters.
+TEST(TextViewTyping, TypingIntoAttributedTextKeepsTheAttributesAroundTheEdit) {
+    Notes notes;
+    const graphics::Font bold = graphics::Font::boldSystemFont(12);
+    graphics::AttributedString text("fern 🌿 moss");
+    text.addAttributes({.font = bold}, {8, 4}); // "moss"
+    notes.body->setAttributedText(text);
+    ASSERT_TRUE(notes.body->becomeFirstResponder());
+    notes.body->setSelectedRange(0, 4); // "fern"
+    notes.window->sendText("ivy");
+    notes.window->sendKeyCommand(KeyCommand::moveToEnd);
+    notes.window->sendKeyCommand(KeyCommand::deleteBackward);
+
+    EXPECT_EQ(notes.body->text(), "ivy 🌿 mos");
+    const auto shown = notes.body->attributedText();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->string(), "ivy 🌿 mos");
+    graphics::TextRange boldRange;
+    EXPECT_EQ(shown->attributes(7, &boldRange).font, bold);
+    EXPECT_EQ(boldRange, (graphics::TextRange{7, 3})) << "the bold stays on what is left of the word";
+    EXPECT_NE(shown->attributes(0).font, bold);
+}
+
+// A tap puts the caret at the nearer edge of the character under it.
+TEST(TextViewTyping, ATapPutsTheCaretWhereItFell) {
+    Notes notes;
+    notes.body->setText("fern\nmoss");
+    const double textLeft = 20 + ui::TextContainer::defaultLineFragmentPadding;
+    const struct {
+        const char* name;
+        graphics::Point at;
+        std::size_t caret;
+    } cases[] = {
+        {"before the first line", {textLeft - 4, notes.lineMiddle(0)}, 0},
+        {"past the end of the first line", {300, notes.lineMiddle(0)}, 4},
+        {"at the start of the second line", {textLeft + 1, notes.lineMiddle(1)}, 5},
+        {"below the last line, past its end", {300, 280}, 9},
+    };
+    for (const auto& tapCase : cases) {
+        notes.tap(tapCase.at);
+        EXPECT_TRUE(notes.body->isEditing()) << tapCase.name;
+        EXPECT_EQ(notes.body->selectedRange(),
+                  (std::pair<std::size_t, std::size_t>{tapCase.caret, tapCase.caret}))
+            << tapCase.name;
+    }
+}
+
+// The caret is drawn where the next typed character goes: after the text on its line.
+TEST(TextViewTyping, TheCaretIsDrawnAfterTheTextBeforeIt) {
+    Notes notes;
+    notes.body->setText("fern\nmoss and ivy");
+    ASSERT_TRUE(notes.body->becomeFirstResponder());
+    notes.body->setSelectedRange(4, 4); // the end of the first line
+
+    constexpr double scale = 2;
+    const graphics::Image image = ui::LayerRenderer::image(*notes.body->layer(), scale);
+    // The caret's pixels: the tint, far bluer than the black text.
+    int left = image.pixelWidth(), right = -1, top = image.pixelHeight(), bottom = -1;
+    for (int y = 0; y < image.pixelHeight(); ++y) {
+        for (int x = 0; x < image.pixelWidth(); ++x) {
+            const auto c = image.pixelColor(x, y)->components();
+            if (c.alpha > 0.5 && c.blue > 0.8 && c.red < 0.3) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+        }
+    }
+    ASSERT_GE(right, 0) << "a caret is drawn";
+    const graphics::Font font = graphics::Font::systemFont(12);
+    const double expectedX = ui::TextContainer::defaultLineFragmentPadding +
+                             graphics::AttributedString("fern", {.font = font}).size().width;
+    EXPECT_NEAR((left + right + 1) / 2.0 / scale, expectedX, 1.5);
+    EXPECT_GE(top / scale, ui::TextView::defaultTextContainerInset.top - 1);
+    EXPECT_LE((bottom + 1) / scale, ui::TextView::defaultTextContainerInset.top + font.lineHeight() + 1)
+        << "on the first line";
 }
 
 } // namespace

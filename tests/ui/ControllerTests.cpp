@@ -1,6 +1,7 @@
 #include "platform/foundation/runloop/RunLoop.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/controller/TabBarController.h"
+#include "platform/ui/controls/button/Button.h"
 #include "platform/ui/event/NotificationCenter.h"
 #include "platform/ui/event/SystemNotifications.h"
 #include "platform/ui/system/Device.h"
@@ -196,6 +197,119 @@ TEST_F(Controllers, ContentStartsBelowAnOpaqueBarAndUnderATranslucentOne) {
     EXPECT_EQ(b->view()->frame(), belowBar);
     stack->popViewController(false);
     EXPECT_EQ(a->view()->frame(), belowBar);
+}
+
+namespace {
+
+// The window point at the middle of `view`, where a tap on it lands.
+graphics::Point middleOf(const View& view) {
+    const graphics::Rect frame = view.convert(view.bounds(), nullptr);
+    return {frame.midX(), frame.midY()};
+}
+
+void tap(Window& window, graphics::Point at) {
+    window.sendTouch(Touch::Phase::began, at);
+    window.sendTouch(Touch::Phase::ended, at);
+}
+
+std::optional<std::string> buttonTitle(const std::shared_ptr<View>& view) {
+    auto button = std::dynamic_pointer_cast<Button>(view);
+    return button ? button->title(ControlState::normal) : std::nullopt;
+}
+
+} // namespace
+
+TEST_F(Controllers, TheBarShowsTheTopItemAndATapOnItsBackButtonPops) {
+    auto plants = Screen::create("Plants"), fern = Screen::create("Fern"),
+         settings = Screen::create("Settings");
+    auto stack = NavigationController::create(plants);
+    window->setRootViewController(stack);
+    window->makeKeyAndVisible();
+    const auto& bar = stack->navigationBar();
+    EXPECT_EQ(bar->titleLabel()->text(), "Plants");
+    EXPECT_TRUE(bar->leftItemViews().empty()) << "no back button on the root";
+
+    stack->pushViewController(fern, false);
+    window->layoutIfNeeded();
+    EXPECT_EQ(bar->titleLabel()->text(), "Fern");
+    ASSERT_EQ(bar->leftItemViews().size(), 1u);
+    EXPECT_EQ(buttonTitle(bar->leftItemViews()[0]), "‹ Plants");
+    // Items changed while shown (as a screen does once its view loads) show at once.
+    fern->navigationItem()->setTitle("Boston fern");
+    plants->navigationItem()->setTitle("Garden");
+    EXPECT_EQ(bar->titleLabel()->text(), "Boston fern");
+    ASSERT_EQ(bar->leftItemViews().size(), 1u);
+    EXPECT_EQ(buttonTitle(bar->leftItemViews()[0]), "‹ Garden");
+    window->layoutIfNeeded();
+    tap(*window, middleOf(*bar->leftItemViews()[0]));
+    EXPECT_EQ(stack->viewControllers().size(), 1u) << "the back button pops";
+    EXPECT_EQ(bar->titleLabel()->text(), "Garden");
+
+    // The top item's own buttons: its left item replaces the back button,
+    // and a right item's tap sends its action.
+    stack->pushViewController(settings, false);
+    settings->navigationItem()->setLeftBarButtonItem(
+        BarButtonItem::create(std::string("Close"), BarButtonItem::Style::plain, nullptr, std::nullopt));
+    settings->navigationItem()->setRightBarButtonItem(BarButtonItem::create(
+        std::string("Done"), BarButtonItem::Style::done, stack, "popViewControllerAnimated:"));
+    window->layoutIfNeeded();
+    ASSERT_EQ(bar->leftItemViews().size(), 1u);
+    EXPECT_EQ(buttonTitle(bar->leftItemViews()[0]), "Close");
+    ASSERT_EQ(bar->rightItemViews().size(), 1u);
+    EXPECT_NEAR(bar->rightItemViews()[0]->frame().maxX(), bar->bounds().maxX() - 8, 0.5)
+        << "at the trailing edge";
+    tap(*window, middleOf(*bar->rightItemViews()[0]));
+    EXPECT_EQ(stack->viewControllers().size(), 1u);
+
+    fern->navigationItem()->setHidesBackButton(true);
+    stack->pushViewController(fern, false);
+    EXPECT_TRUE(bar->leftItemViews().empty());
+}
+
+// The title is centred on the bar unless a button is in the way; then it
+// moves aside, and shortens when there is no room for it.
+TEST_F(Controllers, TheBarsTitleStaysClearOfItsButtons) {
+    auto root = Screen::create("Plants");
+    auto stack = NavigationController::create(root);
+    window->setRootViewController(stack);
+    window->makeKeyAndVisible();
+    const auto& bar = stack->navigationBar();
+    const struct {
+        const char* name;
+        std::string title;
+        std::string left;
+        std::string right;
+    } cases[] = {
+        {"short title, short buttons", "Fern", "Edit", "Add"},
+        {"short title, wide left button", "Fern", "Water every plant in the house", ""},
+        {"long title", "Water the fern, the moss and the ivy on Monday", "Edit", "Add"},
+    };
+    for (const auto& c : cases) {
+        const auto& item = root->navigationItem();
+        item->setTitle(c.title);
+        item->setLeftBarButtonItem(c.left.empty() ? nullptr
+                                                  : BarButtonItem::create(c.left, BarButtonItem::Style::plain,
+                                                                          nullptr, std::nullopt));
+        item->setRightBarButtonItem(
+            c.right.empty()
+                ? nullptr
+                : BarButtonItem::create(c.right, BarButtonItem::Style::plain, nullptr, std::nullopt));
+        bar->reloadItemViews();
+        window->layoutIfNeeded();
+        const graphics::Rect title = bar->titleLabel()->frame();
+        EXPECT_GT(title.width(), 0) << c.name;
+        for (const auto& left : bar->leftItemViews())
+            EXPECT_GE(title.minX(), left->frame().maxX()) << c.name;
+        for (const auto& right : bar->rightItemViews())
+            EXPECT_LE(title.maxX(), right->frame().minX()) << c.name;
+        const bool fits = bar->titleLabel()->sizeThatFits({}).width <= title.width() + 0.5;
+        if (fits && title.minX() > bar->leftItemViews().front()->frame().maxX() + 8.5) {
+            EXPECT_NEAR(title.midX(), bar->bounds().midX(), 0.5) << c.name << ": centred";
+        }
+        if (c.name == std::string("long title")) {
+            EXPECT_FALSE(fits) << "shortened";
+        }
+    }
 }
 
 TEST_F(Controllers, PopSelectorServesABarButtonItemAction) {

@@ -22,6 +22,7 @@ public:
     virtual int lineCount() const = 0;
     virtual double firstBaseline() const = 0;
     virtual CharacterHit characterIndex(Point point) const = 0;
+    virtual Rect caretRect(std::size_t utf16Index) const = 0;
     virtual void draw(Canvas& canvas, Point origin) const = 0;
 };
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace graphics::cairo {
@@ -313,6 +314,17 @@ CharacterHit PangoLaidOutText::characterIndex(Point point) const {
         if (attributes[i].is_cursor_position)
             ++graphemes;
     return {utf16, graphemes, inside};
+}
+
+Rect PangoLaidOutText::caretRect(std::size_t utf16Index) const {
+    std::size_t byte = 0;
+    if (!m_utf8.byteOffsets.empty())
+        byte = m_utf8.byteOffsets[std::min(utf16Index, m_utf8.byteOffsets.size() - 1)];
+    // A long text may be laid out only as far as its shown lines.
+    byte = std::min(byte, std::strlen(pango_layout_get_text(m_layout.get())));
+    PangoRectangle strong;
+    pango_layout_get_cursor_pos(m_layout.get(), static_cast<int>(byte), &strong, nullptr);
+    return {m_padding + fromPango(strong.x), fromPango(strong.y), 0, fromPango(strong.height)};
 }
 
 void PangoLaidOutText::draw(backend::Canvas& canvas, Point origin) const {

@@ -17,6 +17,7 @@ public:
     int lineCount() const override;
     double firstBaseline() const override;
     CharacterHit characterIndex(Point point) const override;
+    Rect caretRect(std::size_t utf16Index) const override;
     void draw(backend::Canvas& canvas, Point origin) const override;
 
 private:

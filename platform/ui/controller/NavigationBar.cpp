@@ -1,5 +1,7 @@
 #include "platform/ui/controller/NavigationBar.h"
 
+#include "platform/ui/controller/BarButton.h"
+#include "platform/ui/controls/button/Button.h"
 #include "platform/ui/system/Device.h"
 #include "platform/ui/system/Screen.h"
 
@@ -10,6 +12,9 @@ namespace ui {
 namespace {
 
 const graphics::Color legacyShadowColor{0, 0, 0, 0.3};
+// Room between the bar's edges, its buttons and its title.
+constexpr double itemMargin = 8;
+constexpr double defaultTitleSize = 17;
 
 } // namespace
 
@@ -26,12 +31,84 @@ void NavigationBar::build() {
     m_shadowLine = ImageView::create(graphics::Rect{});
     m_background->addSubview(m_shadowLine);
     addSubview(m_background);
+    m_titleLabel = Label::create();
+    m_titleLabel->setTextAlignment(TextAlignment::center);
+    m_titleLabel->setLineBreakMode(LineBreakMode::byTruncatingTail);
+    addSubview(m_titleLabel);
     setFrame({0, 0, Screen::main().bounds().width(), height});
     applyLook();
 }
 
 void NavigationBar::setItems(std::vector<std::shared_ptr<NavigationItem>> items) {
     m_items = std::move(items);
+    for (const auto& item : m_items)
+        if (item)
+            item->m_bar = std::static_pointer_cast<NavigationBar>(shared_from_this());
+    reloadItemViews();
+}
+
+void NavigationBar::reloadItemViews() {
+    for (const auto& views : {&m_leftViews, &m_rightViews}) {
+        for (const auto& view : *views)
+            view->removeFromSuperview();
+        views->clear();
+    }
+    if (m_titleView)
+        m_titleView->removeFromSuperview();
+    m_titleView.reset();
+
+    const auto top = topItem();
+    m_titleLabel->setText(top ? top->title() : std::nullopt);
+    if (top && top->titleView()) {
+        m_titleView = top->titleView();
+        addSubview(m_titleView);
+    }
+    m_titleLabel->setHidden(m_titleView != nullptr);
+
+    if (top) {
+        for (const auto& item : top->leftBarButtonItems())
+            m_leftViews.push_back(makeBarButton(item));
+        for (const auto& item : top->rightBarButtonItems())
+            m_rightViews.push_back(makeBarButton(item));
+    }
+    if (auto below = backItem(); below && m_leftViews.empty() && !top->hidesBackButton()) {
+        const auto& custom = below->backBarButtonItem();
+        const std::string title =
+            custom && custom->title() ? *custom->title() : below->title().value_or("Back");
+        auto back = Button::create(ButtonType::system);
+        back->setTitle("‹ " + title, ControlState::normal);
+        back->titleLabel()->setFont(graphics::Font::systemFont(defaultTitleSize));
+        if (custom && custom->tintColor())
+            back->setTintColor(custom->tintColor());
+        std::weak_ptr<NavigationBar> weakBar = std::static_pointer_cast<NavigationBar>(shared_from_this());
+        back->addAction(
+            [weakBar](Control&) {
+                // A copy: popping sets the items again, which replaces the handler's owner's views.
+                if (auto bar = weakBar.lock(); bar && bar->m_backHandler) {
+                    auto handler = bar->m_backHandler;
+                    handler();
+                }
+            },
+            ControlEvents::touchUpInside);
+        back->sizeToFit();
+        m_leftViews.push_back(back);
+    }
+    for (const auto& views : {&m_leftViews, &m_rightViews}) {
+        for (const auto& view : *views)
+            addSubview(view);
+    }
+    setNeedsLayout();
+}
+
+graphics::TextAttributes NavigationBar::effectiveTitleTextAttributes() const {
+    graphics::TextAttributes attributes = Device::current().isSystemVersionAtLeast(15, 0)
+                                              ? m_standardAppearance.titleTextAttributes
+                                              : m_titleTextAttributes.value_or(graphics::TextAttributes{});
+    if (!attributes.font)
+        attributes.font = graphics::Font::systemFont(defaultTitleSize, graphics::FontWeight::semibold);
+    if (!attributes.foregroundColor)
+        attributes.foregroundColor = graphics::Color::label();
+    return attributes;
 }
 
 std::shared_ptr<NavigationItem> NavigationBar::topItem() const {
@@ -89,6 +166,7 @@ void NavigationBar::setBackgroundImage(std::optional<graphics::Image> image, Bar
 
 void NavigationBar::setTitleTextAttributes(std::optional<graphics::TextAttributes> attributes) {
     m_titleTextAttributes = std::move(attributes);
+    applyLook();
 }
 
 void NavigationBar::layoutSubviews() {
@@ -100,12 +178,48 @@ void NavigationBar::layoutSubviews() {
     // The line hangs just below the bar, one pixel high.
     m_shadowLine->setFrame({0, box.height() + above, box.width(), 1 / Screen::main().scale()});
     applyLook();
+    placeItemViews();
+}
+
+// Buttons keep their fitting widths at the edges; the title is centred on
+// the bar, moved aside or shortened so that it stays clear of them.
+void NavigationBar::placeItemViews() {
+    const graphics::Rect box = bounds();
+    auto place = [&](const std::shared_ptr<View>& view, double x) {
+        const graphics::Size size = view->frame().size;
+        const double h = size.height > 0 && size.height <= box.height() ? size.height : box.height();
+        view->setFrame({x, box.minY() + (box.height() - h) / 2, size.width, h});
+    };
+    double left = box.minX() + itemMargin;
+    for (const auto& view : m_leftViews) {
+        place(view, left);
+        left += view->frame().width() + itemMargin;
+    }
+    double right = box.maxX() - itemMargin;
+    for (const auto& view : m_rightViews) {
+        place(view, right - view->frame().width());
+        right -= view->frame().width() + itemMargin;
+    }
+    View& title = m_titleView ? *m_titleView : *m_titleLabel;
+    const double wanted = m_titleView ? m_titleView->frame().width() : m_titleLabel->sizeThatFits({}).width;
+    const double room = std::max(0.0, right - left);
+    const double width = std::min(wanted, room);
+    const double x = std::clamp(box.midX() - width / 2, left, right - width);
+    const double h = m_titleView ? std::min(m_titleView->frame().height(), box.height()) : box.height();
+    title.setFrame({x, box.minY() + (box.height() - h) / 2, width, h});
 }
 
 void NavigationBar::applyLook() {
     if (!m_background)
         return;
     View::performWithoutAnimation([&] {
+        const graphics::TextAttributes title = effectiveTitleTextAttributes();
+        // Set only when it differs: the look is applied at every layout, and a
+        // new font asks for another one.
+        if (m_titleLabel->font() != *title.font)
+            m_titleLabel->setFont(title.font);
+        if (m_titleLabel->textColor() != *title.foregroundColor)
+            m_titleLabel->setTextColor(title.foregroundColor);
         if (Device::current().isSystemVersionAtLeast(15, 0)) {
             const NavigationBarAppearance& look = m_standardAppearance;
             m_background->setBackgroundColor(look.backgroundColor);

@@ -5,9 +5,11 @@
 #include "platform/ui/controller/BarMetrics.h"
 #include "platform/ui/controller/NavigationBarAppearance.h"
 #include "platform/ui/controller/NavigationItem.h"
+#include "platform/ui/controls/label/Label.h"
 #include "platform/ui/view/ImageView.h"
 #include "platform/ui/view/View.h"
 
+#include <functional>
 #include <map>
 
 namespace ui {
@@ -19,6 +21,13 @@ namespace ui {
 // metrics, shadow image, translucency, title attributes), which earlier
 // versions use. Inside, a background view fills the bar and holds the
 // shadow line below it: an image view less than a point high.
+//
+// Above the background the bar shows its top item: the title (or title
+// view) in the middle, the left items at the leading edge, the right items
+// at the trailing edge. Below another item, and unless the top item hides
+// it or has left items of its own, a back button titled after the item
+// below (or its back bar button item) runs the back handler, which the
+// navigation controller owning the bar sets to pop.
 class PLATFORM_API NavigationBar : public View {
 public:
     // The bar's height in points, without the status bar above it.
@@ -35,6 +44,17 @@ public:
     std::shared_ptr<NavigationItem> topItem() const;
     // The item below the top one (whose title the back button shows), or null.
     std::shared_ptr<NavigationItem> backItem() const;
+    // Shows the top item's title and buttons again, after the item changed.
+    void reloadItemViews();
+    // What the back button does; nothing until set.
+    void setBackHandler(std::function<void()> handler) { m_backHandler = std::move(handler); }
+    // The label showing the top item's title (hidden under a title view).
+    const std::shared_ptr<Label>& titleLabel() const { return m_titleLabel; }
+    // The views of the left side, leading edge first: the back button or the
+    // top item's left items.
+    const std::vector<std::shared_ptr<View>>& leftItemViews() const { return m_leftViews; }
+    // The views of the right items, trailing edge first.
+    const std::vector<std::shared_ptr<View>>& rightItemViews() const { return m_rightViews; }
 
     // The look the bar has; edits through the reference apply at the next layout.
     NavigationBarAppearance& standardAppearance() { return m_standardAppearance; }
@@ -70,6 +90,9 @@ public:
     }
     // Absent restores the default title look.
     void setTitleTextAttributes(std::optional<graphics::TextAttributes> attributes);
+    // The title's font and colour: the standard appearance's on system
+    // versions 15 and later, else the older attributes, over the defaults.
+    graphics::TextAttributes effectiveTitleTextAttributes() const;
 
     void layoutSubviews() override;
 
@@ -80,6 +103,7 @@ private:
     void build();
     // Shows the look the styling properties and the system version give.
     void applyLook();
+    void placeItemViews();
 
     std::vector<std::shared_ptr<NavigationItem>> m_items;
     NavigationBarAppearance m_standardAppearance;
@@ -91,6 +115,11 @@ private:
     std::optional<graphics::TextAttributes> m_titleTextAttributes;
     std::shared_ptr<View> m_background;
     std::shared_ptr<ImageView> m_shadowLine;
+    std::shared_ptr<Label> m_titleLabel;
+    std::shared_ptr<View> m_titleView;
+    std::vector<std::shared_ptr<View>> m_leftViews;
+    std::vector<std::shared_ptr<View>> m_rightViews;
+    std::function<void()> m_backHandler;
 };
 
 } // namespace ui

@@ -63,8 +63,14 @@ std::shared_ptr<ViewController> NavigationController::visibleViewController() co
 }
 
 const std::shared_ptr<NavigationBar>& NavigationController::navigationBar() {
-    if (!m_navigationBar)
+    if (!m_navigationBar) {
         m_navigationBar = NavigationBar::create();
+        std::weak_ptr<Object> weakSelf = weak_from_this();
+        m_navigationBar->setBackHandler([weakSelf] {
+            if (auto self = std::static_pointer_cast<NavigationController>(weakSelf.lock()))
+                self->popViewController(true);
+        });
+    }
     return m_navigationBar;
 }
 

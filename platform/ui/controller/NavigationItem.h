@@ -10,10 +10,13 @@
 
 namespace ui {
 
+class NavigationBar;
 class View;
 
 // What a navigation bar shows while a controller is on top: the title (or a
-// title view), the bar button items on either side and the back button.
+// title view), the bar button items on either side and the back button. A
+// bar showing the item (on top, or below it as the back button's title)
+// follows its changes at once.
 class PLATFORM_API NavigationItem : public Object {
 public:
     // An item with `title` and no bar button items.
@@ -21,12 +24,12 @@ public:
 
     // Shown in the middle of the bar unless there is a title view.
     const std::optional<std::string>& title() const { return m_title; }
-    // Takes effect when the bar shows the item next.
-    void setTitle(std::optional<std::string> title) { m_title = std::move(title); }
+    // Shown at once by a bar showing the item.
+    void setTitle(std::optional<std::string> title);
     // Shown in place of the title when set, or null.
     const std::shared_ptr<View>& titleView() const { return m_titleView; }
     // Null goes back to showing the title.
-    void setTitleView(std::shared_ptr<View> view) { m_titleView = std::move(view); }
+    void setTitleView(std::shared_ptr<View> view);
 
     // The first of the left items, or null without any.
     std::shared_ptr<BarButtonItem> leftBarButtonItem() const;
@@ -48,14 +51,18 @@ public:
     // The item shown as back button on the next screen (none: the standard one).
     const std::shared_ptr<BarButtonItem>& backBarButtonItem() const { return m_backItem; }
     // Null restores the standard back button on the next screen.
-    void setBackBarButtonItem(std::shared_ptr<BarButtonItem> item) { m_backItem = std::move(item); }
+    void setBackBarButtonItem(std::shared_ptr<BarButtonItem> item);
     // Whether this item's screen shows no back button; off by default.
     bool hidesBackButton() const { return m_hidesBackButton; }
     // Hides or shows the back button while the item is on top.
-    void setHidesBackButton(bool hides) { m_hidesBackButton = hides; }
+    void setHidesBackButton(bool hides);
 
 private:
+    friend class NavigationBar;
+
     NavigationItem() = default;
+    // Lets the bar showing the item show it again.
+    void changed();
 
     std::optional<std::string> m_title;
     std::shared_ptr<View> m_titleView;
@@ -63,6 +70,7 @@ private:
     std::vector<std::shared_ptr<BarButtonItem>> m_rightItems;
     std::shared_ptr<BarButtonItem> m_backItem;
     bool m_hidesBackButton = false;
+    std::weak_ptr<NavigationBar> m_bar;
 };
 
 } // namespace ui

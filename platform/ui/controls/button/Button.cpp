@@ -124,12 +124,25 @@ void Button::draw(graphics::GraphicsContext& context, const graphics::Rect&) {
     if (auto background = currentBackgroundImage())
         background->draw(context, bounds());
     if (auto image = currentImage()) {
+        if (m_type == ButtonType::system && image->renderingMode() != graphics::RenderingMode::alwaysOriginal)
+            image = image->withTintColor(tintColor());
         const graphics::Rect area = inset(inset(bounds(), m_contentEdgeInsets), m_imageEdgeInsets);
         const graphics::Size size = image->size();
         image->draw(context, graphics::Rect{area.origin.x + (area.size.width - size.width) / 2,
                                             area.origin.y + (area.size.height - size.height) / 2, size.width,
                                             size.height});
     }
+}
+
+void Button::tintColorDidChange() {
+    if (m_type != ButtonType::system)
+        return;
+    updateTitleLabel();
+    setNeedsDisplay();
+}
+
+void Button::didMoveToSuperview() {
+    tintColorDidChange();
 }
 
 } // namespace ui

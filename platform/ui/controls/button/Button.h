@@ -89,7 +89,13 @@ public:
     graphics::Size sizeThatFits(graphics::Size size) const override;
     // The title and image of the current state with the content insets.
     graphics::Size intrinsicContentSize() const override { return sizeThatFits({}); }
+    // A system button draws its image in its tint unless the image keeps its
+    // original colours (RenderingMode::alwaysOriginal).
     void draw(graphics::GraphicsContext& context, const graphics::Rect& rect) override;
+    // The tint shows in the title and image of a system button, also once it
+    // moves under a view of another tint.
+    void tintColorDidChange() override;
+    void didMoveToSuperview() override;
 
 protected:
     // For subclasses; callers use create().

@@ -100,6 +100,8 @@ ControlState Control::state() const {
 // a new object may be allocated at the same address, and must not inherit
 // the dead one's actions (nor see its own merged into them).
 bool Control::TargetAction::isFor(const Object* target) const {
+    if (block)
+        return false;
     if (!identity)
         return target == nullptr;
     return identity == target && !this->target.expired();
@@ -119,6 +121,24 @@ void Control::addTarget(const std::shared_ptr<Object>& target, std::string actio
         }
     }
     m_targetActions.push_back({target, identity, std::move(action), events});
+}
+
+Control::ActionIdentifier Control::addAction(std::function<void(Control&)> action, ControlEvents events) {
+    const ActionIdentifier identifier = ++m_lastActionIdentifier;
+    m_targetActions.push_back(
+        {.target = {},
+         .identity = nullptr,
+         .action = {},
+         .events = events,
+         .block = std::make_shared<const std::function<void(Control&)>>(std::move(action)),
+         .blockIdentifier = identifier});
+    return identifier;
+}
+
+void Control::removeAction(ActionIdentifier identifier) {
+    std::erase_if(m_targetActions, [&](const TargetAction& entry) {
+        return entry.block && entry.blockIdentifier == identifier;
+    });
 }
 
 void Control::removeTarget(const Object* target, std::string_view action, ControlEvents events) {
@@ -154,6 +174,10 @@ void Control::sendActions(ControlEvents events) {
     for (const auto& entry : pending) {
         if (!intersects(entry.events, events))
             continue;
+        if (entry.block) {
+            (*entry.block)(*self);
+            continue;
+        }
         std::shared_ptr<Object> target = entry.identity ? entry.target.lock() : self;
         if (target)
             target->perform(entry.action, {self});

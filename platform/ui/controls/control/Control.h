@@ -4,6 +4,8 @@
 #include "platform/ui/controls/control/ControlState.h"
 #include "platform/ui/view/View.h"
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,8 +23,15 @@ enum class ContentVerticalAlignment { center, top, bottom, fill };
 //
 //     button->addTarget(controller, "didTapWater:", ControlEvents::touchUpInside);
 //     button->sendActions(ControlEvents::touchUpInside); // controller->perform("didTapWater:", {button})
+//
+// An action can also be a block, which the control keeps:
+//
+//     button->addAction([weak = std::weak_ptr(model)](Control&) { ... }, ControlEvents::touchUpInside);
 class PLATFORM_API Control : public View {
 public:
+    // Names an action added as a block, for removeAction().
+    using ActionIdentifier = std::uint64_t;
+
     // A plain control, enabled, with no targets.
     static std::shared_ptr<Control> create(const graphics::Rect& frame = {});
 
@@ -60,7 +69,13 @@ public:
     // Drops the pairs of `target` for any of `events`; an empty `action` drops all its actions. Pairs whose
     // target has gone are dropped too.
     void removeTarget(const Object* target, std::string_view action, ControlEvents events);
-    // The actions registered for any of `events` on `target`.
+    // Runs `action` with the control for any of `events`, in the order added
+    // among all its actions. The control holds the block: capture what it
+    // must not keep alive (the control itself included) weakly.
+    ActionIdentifier addAction(std::function<void(Control&)> action, ControlEvents events);
+    // Drops the block action; an identifier not (or no longer) added is ignored.
+    void removeAction(ActionIdentifier identifier);
+    // The selector actions registered for any of `events` on `target`.
     std::vector<std::string> actions(const Object* target, ControlEvents events) const;
     // The live targets of any action.
     std::vector<std::shared_ptr<Object>> allTargets() const;
@@ -88,6 +103,9 @@ private:
         const Object* identity; // null: the control itself
         std::string action;
         ControlEvents events;
+        // Set for a block action, which has no target or selector.
+        std::shared_ptr<const std::function<void(Control&)>> block;
+        ActionIdentifier blockIdentifier = 0;
 
         bool isFor(const Object* target) const;
         bool isDead() const;
@@ -101,6 +119,7 @@ private:
     ContentHorizontalAlignment m_contentHorizontalAlignment = ContentHorizontalAlignment::center;
     ContentVerticalAlignment m_contentVerticalAlignment = ContentVerticalAlignment::center;
     std::vector<TargetAction> m_targetActions;
+    ActionIdentifier m_lastActionIdentifier = 0;
 };
 
 } // namespace ui
