@@ -4,6 +4,7 @@
 #include "platform/ui/controls/button/Button.h"
 #include "platform/ui/controls/table/TableView.h"
 #include "platform/ui/controls/text/TextField.h"
+#include "platform/ui/controls/text/TextView.h"
 #include "platform/ui/display/Display.h"
 #include "platform/ui/event/NotificationCenter.h"
 #include "platform/ui/event/SystemNotifications.h"
@@ -248,6 +249,21 @@ TEST_F(OnScreenWindow, TypedTextArrivesInTheTextFieldThroughTheInputMethod) {
     s_display->typeKeys({"Return"});
     foundation::RunLoop::main().runUntil([&] { return !field->isEditing(); }, 5s);
     EXPECT_FALSE(field->isEditing()) << "Return ends editing";
+}
+
+// A text view takes Return as a new line where a field would end editing.
+TEST_F(OnScreenWindow, TypedLinesArriveInTheTextView) {
+    auto notes = ui::TextView::create({40, 200, 300, 160});
+    m_window->addSubview(notes);
+    const auto id = show();
+    s_display->click(id, 100, 240);
+    foundation::RunLoop::main().runUntil([&] { return notes->isEditing(); }, 5s);
+    ASSERT_TRUE(notes->isEditing()) << "a click on the text view makes it first responder";
+
+    s_display->typeKeys({"f", "e", "r", "n", "Return", "m", "o", "s", "s"});
+    foundation::RunLoop::main().runUntil([&] { return notes->text() == "fern\nmoss"; }, 5s);
+    EXPECT_EQ(notes->text(), "fern\nmoss");
+    EXPECT_TRUE(notes->isEditing()) << "Return does not end editing";
 }
 
 TEST_F(OnScreenWindow, AStillWindowTakesNoProcessorTime) {
