@@ -149,6 +149,21 @@ TEST_F(Alerts, TextFieldsAreConfiguredAndReadableAlertsOnly) {
     EXPECT_FALSE(configured);
 }
 
+TEST_F(Alerts, TheFirstTextFieldTakesTypingWhileTheAlertShows) {
+    auto alert = AlertController::create("Name", std::nullopt, AlertControllerStyle::alert);
+    alert->addTextField();
+    alert->addTextField();
+    alert->addAction(recording("Save"));
+    home->present(alert, false);
+    EXPECT_EQ(window->firstResponder(), alert->textFields()[0]);
+    window->sendText("Fern");
+    EXPECT_EQ(alert->textFields()[0]->text(), "Fern");
+
+    ASSERT_TRUE(alert->tap(*alert->actions()[0]));
+    EXPECT_FALSE(alert->textFields()[0]->isEditing());
+    EXPECT_EQ(window->firstResponder(), nullptr) << "typing no longer goes to the alert";
+}
+
 TEST_F(Alerts, RenderedAlertShowsItsBoxOverADimmedScreen) {
     auto alert = AlertController::create("Delete plant?", "Its watering history goes too.",
                                          AlertControllerStyle::alert);

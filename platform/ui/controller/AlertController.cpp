@@ -134,6 +134,18 @@ void AlertController::viewWillAppear(bool animated) {
     refreshView();
 }
 
+void AlertController::viewDidAppear(bool animated) {
+    ViewController::viewDidAppear(animated);
+    if (!m_textFields.empty())
+        m_textFields.front()->becomeFirstResponder();
+}
+
+void AlertController::viewWillDisappear(bool animated) {
+    ViewController::viewWillDisappear(animated);
+    for (const auto& field : m_textFields)
+        field->resignFirstResponder();
+}
+
 void AlertController::refreshView() {
     if (!isViewLoaded())
         return;

@@ -85,6 +85,10 @@ public:
 
     void loadView() override;
     void viewWillAppear(bool animated) override;
+    // The first text field takes typing as the alert appears, as on the
+    // phone, and gives it up as the alert goes.
+    void viewDidAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
 
 protected:
     // For subclasses; callers use create().
