@@ -83,11 +83,8 @@ void NavigationBar::reloadItemViews() {
         std::weak_ptr<NavigationBar> weakBar = std::static_pointer_cast<NavigationBar>(shared_from_this());
         back->addAction(
             [weakBar](Control&) {
-                // A copy: popping sets the items again, which replaces the handler's owner's views.
-                if (auto bar = weakBar.lock(); bar && bar->m_backHandler) {
-                    auto handler = bar->m_backHandler;
-                    handler();
-                }
+                if (auto bar = weakBar.lock(); bar && bar->m_backHandler)
+                    bar->m_backHandler();
             },
             ControlEvents::touchUpInside);
         back->sizeToFit();
