@@ -77,8 +77,9 @@ public:
 
     // Whether the view is first responder now.
     bool isEditing() const { return m_editing; }
-    // Starts editing an editable view unless the delegate refuses, with the
-    // caret at the end of the text; the view becomes its window's first responder.
+    // Starts editing an editable view unless the delegate refuses; the view
+    // becomes its window's first responder and keeps its selection (the end
+    // of the text, unless one was set).
     bool becomeFirstResponder() override;
     // Ends editing.
     bool resignFirstResponder() override;
