@@ -108,3 +108,40 @@ TEST(SegmentationDifferential, LocaleFoldsAsciiLettersTheSameBothWays) {
 }
 
 } // namespace
+
+// A long text is counted in pieces: whatever straddles the place where a
+// piece would end (CR LF, a combining mark or a joiner after an ASCII byte,
+// a flag, a run of other characters) must be counted as in one piece.
+TEST(SegmentationDifferential, CountingInPiecesCountsAsTheWholeText) {
+    const std::string straddlers[] = {
+        "\r\n",
+        "e\u0301",
+        "a\u0301\u0302",
+        "\U0001F1E9\U0001F1EA",
+        "\U0001F469\u200D\U0001F331",
+        "x\u200D",
+        "\u00e9\u00e9\u00e9\u00e9",
+        "\r\r\n\n",
+    };
+    const std::size_t piece = zel::detail::characterCountPieceBytes;
+    for (const auto& straddler : straddlers) {
+        for (std::size_t shift = 0; shift <= straddler.size() + 1; ++shift) {
+            // The straddler begins `shift` bytes before where the first piece
+            // would end, in a text of three pieces.
+            std::string text(piece - shift, 'a');
+            text += straddler;
+            text.append(2 * piece, 'b');
+            SCOPED_TRACE(testing::PrintToString(straddler) + " shifted by " + std::to_string(shift));
+            ASSERT_EQ(zel::detail::characterCount(text, shortcut),
+                      zel::detail::characterCount(text, throughout));
+        }
+    }
+}
+
+TEST(SegmentationDifferential, CountingInPiecesCountsRandomLongTextsAsTheWholeText) {
+    testing_support::TextGenerator generator(9001);
+    std::string text;
+    while (text.size() < 3 * zel::detail::characterCountPieceBytes)
+        text += generator.next(16);
+    EXPECT_EQ(zel::detail::characterCount(text, shortcut), zel::detail::characterCount(text, throughout));
+}

@@ -30,10 +30,13 @@ enum class Segmentation {
 //     const Position end = characters.byteOffset(characters.characterCount());
 class CharacterRuns {
 public:
+    // 32-bit offsets, as UTF-16 offsets are everywhere: a long text of
+    // mixed prose has about one run per eight bytes, and at twice the size
+    // the runs alone outgrow what the allocator recycles between calls.
     struct Run {
-        Position byteStart;
+        std::uint32_t byteStart;
         std::int32_t utf16Start;
-        std::size_t firstCharacter;
+        std::uint32_t firstCharacter;
         // One character per byte; otherwise the run is one character.
         bool ascii;
     };
@@ -74,5 +77,11 @@ private:
     // Asking makes the object unfit for sharing between threads.
     mutable std::size_t m_lastRun = 0;
 };
+
+// The first place at or after `offset` between two ASCII bytes other than
+// CR LF, or the text's end: the characters on either side are found the same
+// in the whole text as in its two parts, so a long text can be read in
+// pieces that end there.
+Position fixedBoundaryAtOrAfter(std::string_view bytes, Position offset);
 
 } // namespace zel::detail

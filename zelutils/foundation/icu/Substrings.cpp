@@ -8,7 +8,20 @@
 namespace zel {
 
 std::size_t detail::characterCount(const std::string& text, Segmentation segmentation) {
-    return CharacterRuns(text, segmentation).characterCount();
+    if (segmentation == Segmentation::icuThroughout)
+        return CharacterRuns(text, segmentation).characterCount();
+    // Counted piece by piece, so that the runs of a long text never exist all
+    // at once: the pieces end at fixed boundaries, where counting apart
+    // counts the same.
+    const std::string_view bytes = text;
+    std::size_t count = 0;
+    for (Position from = 0; from < bytes.size();) {
+        const Position to =
+            fixedBoundaryAtOrAfter(bytes, std::min(bytes.size(), from + characterCountPieceBytes));
+        count += CharacterRuns(bytes.substr(from, to - from), segmentation).characterCount();
+        from = to;
+    }
+    return count;
 }
 
 std::string detail::subString(const std::string& text, std::ptrdiff_t from, std::ptrdiff_t to,
