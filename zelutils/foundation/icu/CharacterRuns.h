@@ -2,6 +2,7 @@
 
 #include "zelutils/foundation/text/TextRange.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -83,5 +84,27 @@ private:
 // in the whole text as in its two parts, so a long text can be read in
 // pieces that end there.
 Position fixedBoundaryAtOrAfter(std::string_view bytes, Position offset);
+
+// The ASCII shortcut reads a long text in pieces of about this many bytes,
+// each ending at the first fixed boundary after it, so that the runs of the
+// whole text never exist all at once and a call's memory stays the same
+// whatever the text's size.
+inline constexpr std::size_t textPieceBytes = 64 * 1024;
+
+// Calls `read(characters, offset)` with the characters of each piece of the
+// text in order, `offset` being where the piece begins in `bytes`. ICU's
+// rules throughout read the whole text as one piece: they are the reference
+// the pieces must equal.
+template <typename Read> void forEachPiece(std::string_view bytes, Segmentation segmentation, Read read) {
+    if (segmentation == Segmentation::icuThroughout) {
+        read(CharacterRuns(bytes, segmentation), Position(0));
+        return;
+    }
+    for (Position from = 0; from < bytes.size();) {
+        const Position to = fixedBoundaryAtOrAfter(bytes, std::min(bytes.size(), from + textPieceBytes));
+        read(CharacterRuns(bytes.substr(from, to - from), segmentation), from);
+        from = to;
+    }
+}
 
 } // namespace zel::detail

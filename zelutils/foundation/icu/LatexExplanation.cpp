@@ -1,6 +1,7 @@
 #include "zelutils/foundation/icu/Operations.h"
 #include "zelutils/foundation/icu/SegmentedOperations.h"
 
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -42,22 +43,25 @@ void appendReplacingSpaces(std::string& out, const Characters& piece, bool break
 
 std::string detail::multiLinedLatexExplanation(const std::string& text, int charCount,
                                                Segmentation segmentation) {
-    const CharacterRuns characters(text, segmentation);
-    const std::size_t count = characters.characterCount();
-    const std::size_t n = charCount > 0 ? std::size_t(charCount) : count + 1;
-    const std::size_t pieces = count / n;
+    // Pieces of n characters are full and break at their last space; the
+    // rest, shorter, is the last piece. Without a width there is one piece.
+    const std::size_t n = charCount > 0 ? std::size_t(charCount) : std::numeric_limits<std::size_t>::max();
     std::string result;
     result.reserve(text.size() + text.size() / 4);
     Characters piece;
-    for (std::size_t index = 0; index <= pieces; ++index) {
-        const std::size_t first = index * n;
-        const std::size_t last = index == pieces ? count : first + n;
-        characters.charactersIn(first, last, piece);
-        const bool full = index < pieces;
-        if (full)
+    Characters read;
+    forEachPiece(text, segmentation, [&](const CharacterRuns& characters, Position) {
+        characters.charactersIn(0, characters.characterCount(), read);
+        for (const std::string_view character : read) {
+            piece.push_back(character);
+            if (piece.size() < n)
+                continue;
             breakAtLastSpace(piece);
-        appendReplacingSpaces(result, piece, full && piece.size() > last - first);
-    }
+            appendReplacingSpaces(result, piece, piece.size() > n);
+            piece.clear();
+        }
+    });
+    appendReplacingSpaces(result, piece, false);
     return result;
 }
 

@@ -13,9 +13,6 @@ namespace zel::detail {
 // The text operations that walk user-perceived characters, with the way the
 // characters are found made explicit. The library's operations take the
 // ASCII shortcut; ICU throughout is the reference the shortcut must equal.
-// The ASCII shortcut counts a long text in pieces of about this many bytes,
-// each ending at the first fixed boundary after it.
-inline constexpr std::size_t characterCountPieceBytes = 64 * 1024;
 std::size_t characterCount(const std::string& text, Segmentation segmentation);
 std::string subString(const std::string& text, std::ptrdiff_t from, std::ptrdiff_t to,
                       Segmentation segmentation);

@@ -8,19 +8,9 @@
 namespace zel {
 
 std::size_t detail::characterCount(const std::string& text, Segmentation segmentation) {
-    if (segmentation == Segmentation::icuThroughout)
-        return CharacterRuns(text, segmentation).characterCount();
-    // Counted piece by piece, so that the runs of a long text never exist all
-    // at once: the pieces end at fixed boundaries, where counting apart
-    // counts the same.
-    const std::string_view bytes = text;
     std::size_t count = 0;
-    for (Position from = 0; from < bytes.size();) {
-        const Position to =
-            fixedBoundaryAtOrAfter(bytes, std::min(bytes.size(), from + characterCountPieceBytes));
-        count += CharacterRuns(bytes.substr(from, to - from), segmentation).characterCount();
-        from = to;
-    }
+    forEachPiece(text, segmentation,
+                 [&](const CharacterRuns& characters, Position) { count += characters.characterCount(); });
     return count;
 }
 
