@@ -183,9 +183,8 @@ Position CharacterRuns::codePointAtOrAfter(Position offset) const {
     return found;
 }
 
-void CharacterRuns::charactersIn(std::size_t first, std::size_t last,
-                                 std::vector<std::string_view>& characters) const {
-    characters.clear();
+void CharacterRuns::appendCharacters(std::size_t first, std::size_t last,
+                                     std::vector<std::string_view>& characters) const {
     if (first >= last)
         return;
     for (std::size_t run = runOfCharacter(first); m_runs[run].firstCharacter < last; ++run) {

@@ -61,8 +61,9 @@ public:
     std::size_t characterAtOrBefore(Position offset) const;
     // The first code point that begins at or after `offset`.
     Position codePointAtOrAfter(Position offset) const;
-    // The characters [first, last) in place of what `characters` held.
-    void charactersIn(std::size_t first, std::size_t last, std::vector<std::string_view>& characters) const;
+    // Appends the characters [first, last) to `characters`.
+    void appendCharacters(std::size_t first, std::size_t last,
+                          std::vector<std::string_view>& characters) const;
 
 private:
     std::size_t runOfByte(Position offset) const;

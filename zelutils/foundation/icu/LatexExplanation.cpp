@@ -1,6 +1,7 @@
 #include "zelutils/foundation/icu/Operations.h"
 #include "zelutils/foundation/icu/SegmentedOperations.h"
 
+#include <algorithm>
 #include <limits>
 #include <string_view>
 #include <vector>
@@ -49,11 +50,12 @@ std::string detail::multiLinedLatexExplanation(const std::string& text, int char
     std::string result;
     result.reserve(text.size() + text.size() / 4);
     Characters piece;
-    Characters read;
     forEachPiece(text, segmentation, [&](const CharacterRuns& characters, Position) {
-        characters.charactersIn(0, characters.characterCount(), read);
-        for (const std::string_view character : read) {
-            piece.push_back(character);
+        const std::size_t count = characters.characterCount();
+        for (std::size_t first = 0; first < count;) {
+            const std::size_t last = first + std::min(n - piece.size(), count - first);
+            characters.appendCharacters(first, last, piece);
+            first = last;
             if (piece.size() < n)
                 continue;
             breakAtLastSpace(piece);
