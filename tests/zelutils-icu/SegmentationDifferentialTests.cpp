@@ -188,6 +188,7 @@ TEST(SegmentationDifferential, PiecesOfRandomLongTextsReadAsTheWholeText) {
     EXPECT_EQ(zel::detail::characterCount(text, shortcut), zel::detail::characterCount(text, throughout));
     EXPECT_EQ(zel::detail::multiLinedLatexExplanation(text, 12, shortcut),
               zel::detail::multiLinedLatexExplanation(text, 12, throughout));
+    EXPECT_TRUE(zel::detail::ranges(text, "", CompareOptions::none, std::nullopt, shortcut).empty());
     for (int round = 0; round < 6; ++round) {
         const std::string search = searchFor(text, generator, random);
         SCOPED_TRACE(testing::PrintToString(search));

@@ -76,6 +76,10 @@ template <typename Found> void forEachMatchInWholeText(const TextSearcher& searc
 template <typename Found>
 void forEachMatchInPieces(std::string_view text, const std::string& search, CompareOptions options,
                           const std::optional<std::string>& locale, Found found) {
+    // An empty text is found nowhere, as in the whole text; its searcher
+    // has no keys to measure a window by.
+    if (search.empty())
+        return;
     Position matchedTo = 0;
     std::int32_t pieceUtf16Start = 0;
     for (Position pieceStart = 0; pieceStart < text.size();) {
