@@ -38,6 +38,9 @@ INSTANTIATE_TEST_SUITE_P(Table, VersionCompare,
                                          VersionCase{"10.0.0", "9.99.99", ComparisonResult::descending},
                                          VersionCase{"1.02", "1.2", ComparisonResult::same},
                                          VersionCase{"1.2-beta", "1.2-alpha", ComparisonResult::descending},
+                                         // U+0661 is a digit: the number is 11.
+                                         VersionCase{"1.1\u0661", "1.2", ComparisonResult::descending},
+                                         VersionCase{"1.19", "1.110", ComparisonResult::ascending},
                                          VersionCase{"99999999999999999999999.1",
                                                      "99999999999999999999999.01", ComparisonResult::same}),
                          [](const auto& info) {

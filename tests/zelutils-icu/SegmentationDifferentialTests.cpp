@@ -108,3 +108,93 @@ TEST(SegmentationDifferential, LocaleFoldsAsciiLettersTheSameBothWays) {
 }
 
 } // namespace
+
+// Long texts are read in pieces. Texts whose first piece would end inside
+// something that straddles its end: CR LF, a combining mark or a joiner after
+// an ASCII byte, a flag, other characters, an occurrence of the searched
+// text, and a match whose key is far shorter than its bytes (a line break
+// and marks that fold away), longer than the stretch first read beyond the
+// piece.
+struct Straddler {
+    std::string text;
+    std::string search;
+};
+
+const Straddler straddlers[] = {
+    {"\r\n", "\r\n"},
+    {"e\u0301", "e"},
+    {"a\u0301\u0302", "a"},
+    {"\U0001F1E9\U0001F1EA", "\U0001F1EA"},
+    {"\U0001F469\u200D\U0001F331", "\U0001F331"},
+    {"x\u200D", "x"},
+    {"\u00e9\u00e9\u00e9\u00e9", "\u00e9"},
+    {"\r\r\n\n", "\n"},
+    {"fern", "fern"},
+    {"fe\u0301rn", "fern"},
+    {"x\n" +
+         [] {
+             std::string marks;
+             for (int index = 0; index < 300; ++index)
+                 marks += "\u0301";
+             return marks;
+         }() +
+         "cd",
+     "x\ncd"},
+};
+
+std::vector<std::string> textsAcrossAPieceEnd(const Straddler& straddler) {
+    const std::size_t piece = zel::detail::textPieceBytes;
+    std::vector<std::string> texts;
+    for (std::size_t shift = 0; shift <= straddler.text.size() + 1; ++shift) {
+        // The straddler begins `shift` bytes before where the first piece
+        // would end; prose around it holds the searched text too.
+        std::string text;
+        while (text.size() < piece - shift)
+            text += "fern ab x cd ";
+        text.resize(piece - shift);
+        text += straddler.text;
+        text += " fern x cd";
+        texts.push_back(std::move(text));
+    }
+    return texts;
+}
+
+TEST(SegmentationDifferential, PiecesOfALongTextReadAsTheWholeText) {
+    for (const auto& straddler : straddlers) {
+        for (const auto& text : textsAcrossAPieceEnd(straddler)) {
+            SCOPED_TRACE(testing::PrintToString(straddler.text) + " at " +
+                         std::to_string(text.size() - zel::detail::textPieceBytes));
+            ASSERT_EQ(zel::detail::characterCount(text, shortcut),
+                      zel::detail::characterCount(text, throughout));
+            ASSERT_EQ(zel::detail::multiLinedLatexExplanation(text, 7, shortcut),
+                      zel::detail::multiLinedLatexExplanation(text, 7, throughout));
+            for (const auto options : {CompareOptions::none, CompareOptions::diacriticInsensitive})
+                ASSERT_EQ(zel::detail::ranges(text, straddler.search, options, std::nullopt, shortcut),
+                          zel::detail::ranges(text, straddler.search, options, std::nullopt, throughout));
+            ASSERT_EQ(zel::detail::utf16Ranges(text, straddler.search, CompareOptions::none, std::nullopt,
+                                               shortcut),
+                      zel::detail::utf16Ranges(text, straddler.search, CompareOptions::none, std::nullopt,
+                                               throughout));
+        }
+    }
+}
+
+TEST(SegmentationDifferential, PiecesOfRandomLongTextsReadAsTheWholeText) {
+    testing_support::TextGenerator generator(9001);
+    std::mt19937 random(77);
+    std::string text;
+    while (text.size() < 3 * zel::detail::textPieceBytes)
+        text += generator.next(16);
+    EXPECT_EQ(zel::detail::characterCount(text, shortcut), zel::detail::characterCount(text, throughout));
+    EXPECT_EQ(zel::detail::multiLinedLatexExplanation(text, 12, shortcut),
+              zel::detail::multiLinedLatexExplanation(text, 12, throughout));
+    EXPECT_TRUE(zel::detail::ranges(text, "", CompareOptions::none, std::nullopt, shortcut).empty());
+    for (int round = 0; round < 6; ++round) {
+        const std::string search = searchFor(text, generator, random);
+        SCOPED_TRACE(testing::PrintToString(search));
+        EXPECT_EQ(
+            zel::detail::utf16Ranges(text, search, CompareOptions::caseInsensitive, std::nullopt, shortcut),
+            zel::detail::utf16Ranges(text, search, CompareOptions::caseInsensitive, std::nullopt,
+                                     throughout));
+    }
+}

@@ -3,6 +3,7 @@
 #include "zelutils/foundation/date/DateComponentsFormatter.h"
 #include "zelutils/foundation/date/DateFormatter.h"
 #include "zelutils/foundation/date/ElapsedTime.h"
+#include "zelutils/foundation/icu/AsciiVersionOrder.h"
 #include "zelutils/foundation/icu/EngineInterface.h"
 #include "zelutils/foundation/text/CharacterClasses.h"
 #include "zelutils/foundation/text/LatexExplanation.h"
@@ -26,7 +27,10 @@ const detail::IcuOperations* icuOperations() {
     static const int anchor = 0;
     static const foundation::Engine<detail::IcuOperations> engine(&anchor, detail::icuEngineName,
                                                                   detail::icuEngineVersion);
-    return engine.interface().value_or(nullptr);
+    // Asked once: the engine answers the same ever after, and version sorts
+    // ask here for every pair they compare.
+    static const detail::IcuOperations* const operations = engine.interface().value_or(nullptr);
+    return operations;
 }
 
 template <typename Result, typename... Parameters, typename... Arguments>
@@ -53,7 +57,12 @@ ComparisonResult compare(const std::string& text, const std::string& other, Comp
 
 ComparisonResult versionCompare(const std::string& text, const std::string& other) {
     const auto* operations = icuOperations();
-    return operations ? operations->versionCompare(text, other) : byteOrder(text, other);
+    if (!operations)
+        return byteOrder(text, other);
+    // Decided here when ASCII decides it: a sort asks for millions of these.
+    if (const auto order = detail::asciiVersionOrder(text, other))
+        return *order;
+    return operations->versionCompare(text, other);
 }
 
 bool containsWhiteSpace(const std::string& text) {

@@ -43,6 +43,12 @@ bool isFixedBoundary(std::string_view bytes, Position at) {
 
 } // namespace
 
+Position fixedBoundaryAtOrAfter(std::string_view bytes, Position offset) {
+    while (!isFixedBoundary(bytes, offset))
+        ++offset;
+    return std::min(offset, bytes.size());
+}
+
 CharacterRuns::CharacterRuns(std::string_view utf8, Segmentation segmentation)
     : m_bytes(utf8) {
     if (segmentation == Segmentation::icuThroughout) {
@@ -66,14 +72,12 @@ CharacterRuns::CharacterRuns(std::string_view utf8, Segmentation segmentation)
                     --segmentedFrom;
             }
             appendAscii(at, segmentedFrom);
-            Position segmentedTo = other + 1;
-            while (!isFixedBoundary(utf8, segmentedTo))
-                ++segmentedTo;
+            const Position segmentedTo = fixedBoundaryAtOrAfter(utf8, other + 1);
             appendSegmented(segmentedFrom, segmentedTo, segmentation);
             at = segmentedTo;
         }
     }
-    m_runs.push_back({utf8.size(), m_utf16Length, m_characterCount, false});
+    m_runs.push_back({std::uint32_t(utf8.size()), m_utf16Length, std::uint32_t(m_characterCount), false});
 }
 
 void CharacterRuns::appendAscii(Position from, Position to) {
@@ -86,7 +90,7 @@ void CharacterRuns::appendAscii(Position from, Position to) {
             ++end;
         if (end > from) {
             if (m_runs.empty() || !m_runs.back().ascii)
-                m_runs.push_back({from, m_utf16Length, m_characterCount, true});
+                m_runs.push_back({std::uint32_t(from), m_utf16Length, std::uint32_t(m_characterCount), true});
             m_characterCount += end - from;
             m_utf16Length += std::int32_t(end - from);
         }
@@ -122,7 +126,7 @@ void CharacterRuns::appendSegmented(Position from, Position to, Segmentation seg
 }
 
 void CharacterRuns::appendCharacter(Position byteStart, std::int32_t utf16Start) {
-    m_runs.push_back({byteStart, utf16Start, m_characterCount, false});
+    m_runs.push_back({std::uint32_t(byteStart), utf16Start, std::uint32_t(m_characterCount), false});
     ++m_characterCount;
 }
 
@@ -179,9 +183,8 @@ Position CharacterRuns::codePointAtOrAfter(Position offset) const {
     return found;
 }
 
-void CharacterRuns::charactersIn(std::size_t first, std::size_t last,
-                                 std::vector<std::string_view>& characters) const {
-    characters.clear();
+void CharacterRuns::appendCharacters(std::size_t first, std::size_t last,
+                                     std::vector<std::string_view>& characters) const {
     if (first >= last)
         return;
     for (std::size_t run = runOfCharacter(first); m_runs[run].firstCharacter < last; ++run) {
@@ -191,8 +194,8 @@ void CharacterRuns::charactersIn(std::size_t first, std::size_t last,
             characters.push_back(m_bytes.substr(current.byteStart, next.byteStart - current.byteStart));
             continue;
         }
-        const std::size_t from = std::max(first, current.firstCharacter);
-        const std::size_t to = std::min(last, next.firstCharacter);
+        const std::size_t from = std::max<std::size_t>(first, current.firstCharacter);
+        const std::size_t to = std::min<std::size_t>(last, next.firstCharacter);
         for (std::size_t character = from; character < to; ++character)
             characters.push_back(m_bytes.substr(current.byteStart + (character - current.firstCharacter), 1));
     }

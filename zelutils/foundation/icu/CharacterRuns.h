@@ -2,6 +2,7 @@
 
 #include "zelutils/foundation/text/TextRange.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -30,10 +31,13 @@ enum class Segmentation {
 //     const Position end = characters.byteOffset(characters.characterCount());
 class CharacterRuns {
 public:
+    // 32-bit offsets, as UTF-16 offsets are everywhere: a long text of
+    // mixed prose has about one run per eight bytes, and at twice the size
+    // the runs alone outgrow what the allocator recycles between calls.
     struct Run {
-        Position byteStart;
+        std::uint32_t byteStart;
         std::int32_t utf16Start;
-        std::size_t firstCharacter;
+        std::uint32_t firstCharacter;
         // One character per byte; otherwise the run is one character.
         bool ascii;
     };
@@ -57,8 +61,9 @@ public:
     std::size_t characterAtOrBefore(Position offset) const;
     // The first code point that begins at or after `offset`.
     Position codePointAtOrAfter(Position offset) const;
-    // The characters [first, last) in place of what `characters` held.
-    void charactersIn(std::size_t first, std::size_t last, std::vector<std::string_view>& characters) const;
+    // Appends the characters [first, last) to `characters`.
+    void appendCharacters(std::size_t first, std::size_t last,
+                          std::vector<std::string_view>& characters) const;
 
 private:
     std::size_t runOfByte(Position offset) const;
@@ -74,5 +79,33 @@ private:
     // Asking makes the object unfit for sharing between threads.
     mutable std::size_t m_lastRun = 0;
 };
+
+// The first place at or after `offset` between two ASCII bytes other than
+// CR LF, or the text's end: the characters on either side are found the same
+// in the whole text as in its two parts, so a long text can be read in
+// pieces that end there.
+Position fixedBoundaryAtOrAfter(std::string_view bytes, Position offset);
+
+// The ASCII shortcut reads a long text in pieces of about this many bytes,
+// each ending at the first fixed boundary after it, so that the runs of the
+// whole text never exist all at once and a call's memory stays the same
+// whatever the text's size.
+inline constexpr std::size_t textPieceBytes = 64 * 1024;
+
+// Calls `read(characters, offset)` with the characters of each piece of the
+// text in order, `offset` being where the piece begins in `bytes`. ICU's
+// rules throughout read the whole text as one piece: they are the reference
+// the pieces must equal.
+template <typename Read> void forEachPiece(std::string_view bytes, Segmentation segmentation, Read read) {
+    if (segmentation == Segmentation::icuThroughout) {
+        read(CharacterRuns(bytes, segmentation), Position(0));
+        return;
+    }
+    for (Position from = 0; from < bytes.size();) {
+        const Position to = fixedBoundaryAtOrAfter(bytes, std::min(bytes.size(), from + textPieceBytes));
+        read(CharacterRuns(bytes.substr(from, to - from), segmentation), from);
+        from = to;
+    }
+}
 
 } // namespace zel::detail

@@ -1,6 +1,8 @@
 #include "zelutils/foundation/icu/Operations.h"
 #include "zelutils/foundation/icu/SegmentedOperations.h"
 
+#include <algorithm>
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -42,22 +44,26 @@ void appendReplacingSpaces(std::string& out, const Characters& piece, bool break
 
 std::string detail::multiLinedLatexExplanation(const std::string& text, int charCount,
                                                Segmentation segmentation) {
-    const CharacterRuns characters(text, segmentation);
-    const std::size_t count = characters.characterCount();
-    const std::size_t n = charCount > 0 ? std::size_t(charCount) : count + 1;
-    const std::size_t pieces = count / n;
+    // Pieces of n characters are full and break at their last space; the
+    // rest, shorter, is the last piece. Without a width there is one piece.
+    const std::size_t n = charCount > 0 ? std::size_t(charCount) : std::numeric_limits<std::size_t>::max();
     std::string result;
     result.reserve(text.size() + text.size() / 4);
     Characters piece;
-    for (std::size_t index = 0; index <= pieces; ++index) {
-        const std::size_t first = index * n;
-        const std::size_t last = index == pieces ? count : first + n;
-        characters.charactersIn(first, last, piece);
-        const bool full = index < pieces;
-        if (full)
+    forEachPiece(text, segmentation, [&](const CharacterRuns& characters, Position) {
+        const std::size_t count = characters.characterCount();
+        for (std::size_t first = 0; first < count;) {
+            const std::size_t last = first + std::min(n - piece.size(), count - first);
+            characters.appendCharacters(first, last, piece);
+            first = last;
+            if (piece.size() < n)
+                continue;
             breakAtLastSpace(piece);
-        appendReplacingSpaces(result, piece, full && piece.size() > last - first);
-    }
+            appendReplacingSpaces(result, piece, piece.size() > n);
+            piece.clear();
+        }
+    });
+    appendReplacingSpaces(result, piece, false);
     return result;
 }
 

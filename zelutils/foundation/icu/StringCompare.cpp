@@ -1,6 +1,8 @@
+#include "zelutils/foundation/icu/AsciiVersionOrder.h"
 #include "zelutils/foundation/icu/Operations.h"
 #include "zelutils/foundation/icu/TextKey.h"
 #include "zelutils/foundation/icu/UnicodeText.h"
+#include "zelutils/foundation/icu/VersionOrder.h"
 
 #include <algorithm>
 #include <optional>
@@ -8,7 +10,7 @@
 #include <unicode/uchar.h>
 #include <utility>
 
-namespace zel::engine {
+namespace zel {
 namespace {
 
 ComparisonResult orderOf(int difference) {
@@ -18,9 +20,8 @@ ComparisonResult orderOf(int difference) {
 }
 
 // Code points of a text by index: ICU text, or ASCII bytes, which need
-// neither conversion nor normalisation. Either may be followed by `padding`
-// components ".0" that are read, never appended: a version sort compares
-// millions of pairs and must not allocate for them.
+// neither conversion nor normalisation. ICU text may be followed by `padding`
+// components ".0" that are read, never appended.
 struct IcuCodePoints {
     const icu::UnicodeString& text;
     std::int32_t padding = 0;
@@ -44,19 +45,8 @@ struct IcuCodePoints {
 
 struct AsciiCodePoints {
     std::string_view text;
-    std::int32_t padding = 0;
-    // Set once a byte outside ASCII has been read: a walk that saw one is
-    // void, since such a byte needs decoding and normalising first.
-    mutable bool readOther = false;
-    std::int32_t length() const { return std::int32_t(text.size()) + 2 * padding; }
-    UChar32 at(std::int32_t index) const {
-        const auto size = std::int32_t(text.size());
-        if (index >= size)
-            return IcuCodePoints::paddingAt(index - size);
-        const auto byte = static_cast<unsigned char>(text[std::size_t(index)]);
-        readOther |= byte >= 0x80;
-        return byte;
-    }
+    std::int32_t length() const { return std::int32_t(text.size()); }
+    UChar32 at(std::int32_t index) const { return static_cast<unsigned char>(text[std::size_t(index)]); }
     std::int32_t after(std::int32_t index) const { return index + 1; }
     std::int32_t codePointsBetween(std::int32_t from, std::int32_t to) const { return to - from; }
     // ASCII's only decimal digits are 0-9: no property lookup needed.
@@ -143,32 +133,16 @@ std::pair<std::int32_t, std::int32_t> versionPaddings(const std::string& text, c
     return {std::max(otherComponents - textComponents, 0), std::max(textComponents - otherComponents, 0)};
 }
 
-// Two versions compared as ASCII bytes, or none when the walk reads a byte
-// outside ASCII before it decides. A sort compares millions of pairs, so
-// nothing is copied or scanned ahead: the padding is counted only when one
-// version runs out first. Until then the walk is the same with or without
-// it, since the padding begins with a dot, which ends a number.
-std::optional<int> compareAsciiVersions(const std::string& text, const std::string& other) {
-    std::int32_t i = 0;
-    std::int32_t j = 0;
-    const AsciiCodePoints rawText{text};
-    const AsciiCodePoints rawOther{other};
-    const int difference = compareWhileBothLast(rawText, rawOther, i, j);
-    if (rawText.readOther || rawOther.readOther)
-        return std::nullopt;
-    if (difference != 0)
-        return difference;
+} // namespace
+
+ComparisonResult detail::versionOrderOfKeys(const std::string& text, const std::string& other) {
     const auto [textPadding, otherPadding] = versionPaddings(text, other);
-    const AsciiCodePoints a{text, textPadding};
-    const AsciiCodePoints b{other, otherPadding};
-    if (const int padded = compareWhileBothLast(a, b, i, j); a.readOther || b.readOther)
-        return std::nullopt;
-    else if (padded != 0)
-        return padded;
-    return (i < a.length()) - (j < b.length());
+    const auto a = comparisonKey(UnicodeText(text).utf16(), CompareOptions::numeric);
+    const auto b = comparisonKey(UnicodeText(other).utf16(), CompareOptions::numeric);
+    return orderOf(compareNumerically(IcuCodePoints{a, textPadding}, IcuCodePoints{b, otherPadding}));
 }
 
-} // namespace
+namespace engine {
 
 ComparisonResult compare(const std::string& text, const std::string& other, CompareOptions options) {
     // ASCII is its own decomposition: case and diacritic folding aside, it
@@ -187,12 +161,11 @@ ComparisonResult compare(const std::string& text, const std::string& other, Comp
 }
 
 ComparisonResult versionCompare(const std::string& text, const std::string& other) {
-    if (const auto difference = compareAsciiVersions(text, other))
-        return orderOf(*difference);
-    const auto [textPadding, otherPadding] = versionPaddings(text, other);
-    const auto a = detail::comparisonKey(detail::UnicodeText(text).utf16(), CompareOptions::numeric);
-    const auto b = detail::comparisonKey(detail::UnicodeText(other).utf16(), CompareOptions::numeric);
-    return orderOf(compareNumerically(IcuCodePoints{a, textPadding}, IcuCodePoints{b, otherPadding}));
+    if (const auto order = detail::asciiVersionOrder(text, other))
+        return *order;
+    return detail::versionOrderOfKeys(text, other);
 }
 
-} // namespace zel::engine
+} // namespace engine
+
+} // namespace zel

@@ -44,20 +44,91 @@ std::vector<PatternSearcher::Match> patternMatches(const UnicodeText& unicode, c
     return found;
 }
 
-// The non-overlapping matches of a text, left to right, as characters.
-// Every match holds at least one character.
-std::vector<TextSearcher::CharacterRange> textMatches(const TextSearcher& searcher) {
-    std::vector<TextSearcher::CharacterRange> found;
-    const std::size_t count = searcher.characters().characterCount();
-    std::size_t start = 0;
-    while (found.empty() || found.back().second != count) {
+// A match of a text, as bytes and UTF-16 units of the whole text.
+struct TextMatch {
+    Position byteStart;
+    Position byteEnd;
+    std::int32_t utf16Start;
+    std::int32_t utf16End;
+};
+
+// The non-overlapping matches of a text, left to right, in one searcher over
+// the whole text. Every match holds at least one character.
+template <typename Found> void forEachMatchInWholeText(const TextSearcher& searcher, Found found) {
+    const CharacterRuns& characters = searcher.characters();
+    const std::size_t count = characters.characterCount();
+    for (std::size_t start = 0; start < count;) {
         const auto match = searcher.find(start, count);
         if (!match)
             break;
-        found.push_back(*match);
+        found(TextMatch{characters.byteOffset(match->first), characters.byteOffset(match->second),
+                        characters.utf16Offset(match->first), characters.utf16Offset(match->second)});
         start = match->second;
     }
-    return found;
+}
+
+// The same matches, found piece by piece (CharacterRuns.h), so that a long
+// text's runs and keys never exist all at once. Each piece is searched with
+// what follows it up to a fixed boundary at least one search key beyond the
+// piece's end: a match that begins in the piece then lies in the window,
+// ends before the window's key does (so what follows cannot change it), and
+// is the match the whole text has there.
+template <typename Found>
+void forEachMatchInPieces(std::string_view text, const std::string& search, CompareOptions options,
+                          const std::optional<std::string>& locale, Found found) {
+    // An empty text is found nowhere, as in the whole text; its searcher
+    // has no keys to measure a window by.
+    if (search.empty())
+        return;
+    Position matchedTo = 0;
+    std::int32_t pieceUtf16Start = 0;
+    for (Position pieceStart = 0; pieceStart < text.size();) {
+        const Position pieceEnd =
+            fixedBoundaryAtOrAfter(text, std::min(text.size(), pieceStart + textPieceBytes));
+        std::optional<TextSearcher> searcher;
+        std::size_t pieceCharacters = 0;
+        for (std::size_t reach = 2 * search.size() + 64;; reach *= 2) {
+            const Position windowEnd = fixedBoundaryAtOrAfter(text, std::min(text.size(), pieceEnd + reach));
+            searcher.emplace(text.substr(pieceStart, windowEnd - pieceStart), Segmentation::asciiShortcut,
+                             search, options, locale);
+            const CharacterRuns& characters = searcher->characters();
+            pieceCharacters = characters.characterAtOrAfter(pieceEnd - pieceStart);
+            if (windowEnd == text.size() ||
+                searcher->keyStart(characters.characterCount()) - searcher->keyStart(pieceCharacters) >
+                    searcher->searchKeyLength())
+                break;
+        }
+        const CharacterRuns& characters = searcher->characters();
+        const std::size_t count = characters.characterCount();
+        std::size_t start = characters.characterAtOrAfter(std::max(matchedTo, pieceStart) - pieceStart);
+        while (start < pieceCharacters) {
+            const auto match = searcher->find(start, count);
+            if (!match || match->first >= pieceCharacters)
+                break;
+            found(TextMatch{pieceStart + characters.byteOffset(match->first),
+                            pieceStart + characters.byteOffset(match->second),
+                            pieceUtf16Start + characters.utf16Offset(match->first),
+                            pieceUtf16Start + characters.utf16Offset(match->second)});
+            matchedTo = pieceStart + characters.byteOffset(match->second);
+            start = match->second;
+        }
+        pieceUtf16Start += characters.utf16Offset(pieceCharacters);
+        pieceStart = pieceEnd;
+    }
+}
+
+// The non-overlapping matches of a text, left to right. The backwards and
+// anchored searches ask about the whole text at once, and ICU's rules
+// throughout, the reference, read it whole.
+template <typename Found>
+void forEachMatch(const std::string& text, const std::string& search, CompareOptions options,
+                  const std::optional<std::string>& locale, Segmentation segmentation, Found found) {
+    if (segmentation == Segmentation::asciiShortcut && !contains(options, CompareOptions::backwards) &&
+        !contains(options, CompareOptions::anchored)) {
+        forEachMatchInPieces(text, search, options, locale, found);
+        return;
+    }
+    forEachMatchInWholeText(TextSearcher(text, segmentation, search, options, locale), found);
 }
 
 } // namespace
@@ -100,9 +171,9 @@ std::vector<PositionRange> ranges(const std::string& text, const std::string& se
             found.push_back({unicode.byteOffset(start), unicode.byteOffset(end)});
         return found;
     }
-    const TextSearcher searcher(text, segmentation, search, options, locale);
-    for (const auto& [first, end] : textMatches(searcher))
-        found.push_back({searcher.characters().byteOffset(first), searcher.characters().byteOffset(end)});
+    forEachMatch(text, search, options, locale, segmentation, [&](const TextMatch& match) {
+        found.push_back({match.byteStart, match.byteEnd});
+    });
     return found;
 }
 
@@ -116,11 +187,9 @@ std::vector<Utf16Range> utf16Ranges(const std::string& text, const std::string& 
             found.push_back({std::size_t(start), std::size_t(end - start)});
         return found;
     }
-    const TextSearcher searcher(text, segmentation, search, options, locale);
-    for (const auto& [first, end] : textMatches(searcher)) {
-        const std::int32_t start = searcher.characters().utf16Offset(first);
-        found.push_back({std::size_t(start), std::size_t(searcher.characters().utf16Offset(end) - start)});
-    }
+    forEachMatch(text, search, options, locale, segmentation, [&](const TextMatch& match) {
+        found.push_back({std::size_t(match.utf16Start), std::size_t(match.utf16End - match.utf16Start)});
+    });
     return found;
 }
 

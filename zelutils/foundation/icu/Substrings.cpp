@@ -8,7 +8,10 @@
 namespace zel {
 
 std::size_t detail::characterCount(const std::string& text, Segmentation segmentation) {
-    return CharacterRuns(text, segmentation).characterCount();
+    std::size_t count = 0;
+    forEachPiece(text, segmentation,
+                 [&](const CharacterRuns& characters, Position) { count += characters.characterCount(); });
+    return count;
 }
 
 std::string detail::subString(const std::string& text, std::ptrdiff_t from, std::ptrdiff_t to,

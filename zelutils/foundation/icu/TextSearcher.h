@@ -29,6 +29,10 @@ public:
                  CompareOptions options, const std::optional<std::string>& locale);
 
     const CharacterRuns& characters() const { return m_characters; }
+    // Where a character's key begins in the text's key; the key's length for
+    // the character count.
+    std::int32_t keyStart(std::size_t character) const;
+    std::int32_t searchKeyLength() const { return std::int32_t(m_searchKey.size()); }
 
     // The first match among the characters [from, to), or the last one with
     // the backwards option.
@@ -39,7 +43,6 @@ private:
                  CompareOptions options, const std::optional<std::string>& locale,
                  const std::optional<std::array<char16_t, 128>>& asciiKeys);
 
-    std::int32_t keyStart(std::size_t character) const;
     bool isKeyBoundary(std::int32_t keyOffset) const;
     // The first character whose key begins at or after `keyOffset`, the last
     // one whose key begins at or before it.
