@@ -7,12 +7,12 @@
 
 namespace dewdrop::response_handling {
 
-std::expected<std::string, APIClientError> requestUrl(const Endpoint& endpoint) {
+std::expected<foundation::Url, APIClientError> requestUrl(const Endpoint& endpoint) {
     auto text = endpoint.url();
     auto url = text ? foundation::Url::parse(*text) : std::nullopt;
     if (!url || url->scheme() != "https" || !url->host())
         return std::unexpected(APIClientError::invalidURL());
-    return *text;
+    return std::move(*url);
 }
 
 net::DataResponseSerializer serializer() {
