@@ -101,6 +101,25 @@ TEST_F(FileChangeWatchTest, FollowsALinkToItsNewFile) {
     EXPECT_TRUE(watch.mayHaveChanged());
 }
 
+// Watches share the kernel's watch of a folder; one going away leaves the
+// others watching.
+TEST_F(FileChangeWatchTest, WatchesOfOneFolderNoticeTheirOwnFileAndOutliveEachOther) {
+    append(folder.path() / "first", "a");
+    append(folder.path() / "second", "a");
+    FileChangeWatch second(folder.path() / "second");
+    ASSERT_TRUE(second.mayHaveChanged());
+    {
+        FileChangeWatch first(folder.path() / "first");
+        ASSERT_TRUE(first.mayHaveChanged());
+        append(folder.path() / "first", "b");
+        EXPECT_TRUE(first.mayHaveChanged());
+        EXPECT_FALSE(second.mayHaveChanged());
+    }
+    fs::rename(folder.path() / "first", folder.path() / "second");
+    EXPECT_TRUE(second.mayHaveChanged());
+    EXPECT_FALSE(second.mayHaveChanged());
+}
+
 TEST_F(FileChangeWatchTest, AnswersYesWhereNothingCanBeWatched) {
     FileChangeWatch watch(folder.path() / "no-such-folder" / "file");
     for (int question = 0; question < 3; ++question)

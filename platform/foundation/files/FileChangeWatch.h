@@ -3,7 +3,7 @@
 #include "platform/foundation/Export.h"
 
 #include <filesystem>
-#include <string>
+#include <memory>
 
 namespace foundation {
 
@@ -18,8 +18,9 @@ namespace foundation {
 //     FileChangeWatch watch("/etc/localtime");
 //     if (watch.mayHaveChanged()) reread();
 //
-// Where the kernel cannot watch (no directory, no notices left), every
-// question is answered yes, so callers read as if nothing were watched.
+// Every watch of the process shares one inotify instance (a user has few).
+// Where the kernel cannot watch (no directory, no instance or watch left),
+// every question is answered yes, so callers read as if nothing were watched.
 class PLATFORM_API FileChangeWatch {
 public:
     // Watches `file`; nothing is asked of the kernel until the first question.
@@ -28,24 +29,17 @@ public:
 
     // Yes at the first call, whenever a change was noticed since the call
     // before, and always where nothing can be watched. A change made after a
-    // call returns is noticed by a later one. Not safe from several threads at once.
+    // call returns is noticed by a later one. Safe from any thread.
     bool mayHaveChanged();
 
     FileChangeWatch(const FileChangeWatch&) = delete;
     FileChangeWatch& operator=(const FileChangeWatch&) = delete;
 
-private:
-    // (Re)places the watches; false when the entry's directory cannot be watched.
-    bool arm();
-    // Reads the notices queued so far; whether one of them concerns the file.
-    bool drainNotices();
+    // What one watch keeps; the shared instance reads and writes it.
+    struct State;
 
-    std::filesystem::path m_file;
-    std::string m_name;
-    int m_notices = -1;
-    int m_entryWatch = -1;
-    int m_fileWatch = -1;
-    bool m_armed = false;
+private:
+    std::unique_ptr<State> m_state;
 };
 
 } // namespace foundation
