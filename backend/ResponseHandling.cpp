@@ -5,14 +5,40 @@
 #include "platform/foundation/formats/Url.h"
 #include "platform/net/UrlErrorCode.h"
 
+#include <mutex>
+#include <optional>
+#include <utility>
+
 namespace dewdrop::response_handling {
 
-std::expected<std::string, APIClientError> requestUrl(const Endpoint& endpoint) {
+namespace {
+
+// Every request of one configuration has the same address: the last one
+// parsed is kept with its text, from whatever thread requests come.
+std::optional<foundation::Url> parsedAddress(const std::string& text) {
+    static std::mutex mutex;
+    static std::optional<std::pair<std::string, foundation::Url>> last;
+    {
+        std::lock_guard lock(mutex);
+        if (last && last->first == text)
+            return last->second;
+    }
+    auto url = foundation::Url::parse(text);
+    if (url) {
+        std::lock_guard lock(mutex);
+        last.emplace(text, *url);
+    }
+    return url;
+}
+
+} // namespace
+
+std::expected<foundation::Url, APIClientError> requestUrl(const Endpoint& endpoint) {
     auto text = endpoint.url();
-    auto url = text ? foundation::Url::parse(*text) : std::nullopt;
+    auto url = text ? parsedAddress(*text) : std::nullopt;
     if (!url || url->scheme() != "https" || !url->host())
         return std::unexpected(APIClientError::invalidURL());
-    return *text;
+    return std::move(*url);
 }
 
 net::DataResponseSerializer serializer() {

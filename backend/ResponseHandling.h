@@ -3,6 +3,7 @@
 #include "backend/APIClientError.h"
 #include "backend/Endpoint.h"
 #include "platform/foundation/formats/DecodingError.h"
+#include "platform/foundation/formats/Url.h"
 #include "platform/net/DataResponse.h"
 #include "platform/net/DataResponseSerializer.h"
 
@@ -17,7 +18,7 @@ using Fail = std::function<void(APIClientError)>;
 
 // The address to send the endpoint's request to: it must be an https URL with
 // a host, since the request carries the bearer credential.
-std::expected<std::string, APIClientError> requestUrl(const Endpoint& endpoint);
+std::expected<foundation::Url, APIClientError> requestUrl(const Endpoint& endpoint);
 
 // Empty bodies pass for 200, 201, 204, 205 and for HEAD requests.
 net::DataResponseSerializer serializer();

@@ -6,9 +6,11 @@
 
 namespace net {
 
-DataRequest::DataRequest(std::weak_ptr<Session> session, std::expected<UrlRequest, SessionError> request)
+DataRequest::DataRequest(std::weak_ptr<Session> session, std::expected<UrlRequest, SessionError> request,
+                         std::optional<foundation::Url> url)
     : m_session(std::move(session))
-    , m_request(std::move(request)) {}
+    , m_request(std::move(request))
+    , m_url(std::move(url)) {}
 
 DataRequest& DataRequest::validate() {
     m_validate = true;
@@ -29,6 +31,12 @@ void DataRequest::responseData(foundation::DispatchQueue& queue, Handler handler
         deliver(DataResponse{.result = std::unexpected(m_request.error())});
         return;
     }
+    if (!m_url) {
+        deliver(
+            DataResponse{.request = *m_request,
+                         .result = std::unexpected(SessionError::invalidUrl(m_request->url.value_or("")))});
+        return;
+    }
     auto session = m_session.lock();
     if (!session) {
         deliver(DataResponse{.request = *m_request,
@@ -36,7 +44,7 @@ void DataRequest::responseData(foundation::DispatchQueue& queue, Handler handler
                                  UrlErrorCode::cancelled, "session is gone"))});
         return;
     }
-    session->perform(*m_request, std::move(deliver), m_validate, serializer);
+    session->perform(*m_request, *m_url, std::move(deliver), m_validate, serializer);
 }
 
 } // namespace net

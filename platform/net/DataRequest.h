@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/foundation/Export.h"
+#include "platform/foundation/formats/Url.h"
 #include "platform/foundation/runloop/DispatchQueue.h"
 #include "platform/net/DataResponse.h"
 #include "platform/net/DataResponseSerializer.h"
@@ -36,13 +37,16 @@ public:
 
 protected:
     // For the session, which makes requests; callers use Session::request().
-    DataRequest(std::weak_ptr<Session> session, std::expected<UrlRequest, SessionError> request);
+    // `url` is the request's address, parsed; none when it could not be built.
+    DataRequest(std::weak_ptr<Session> session, std::expected<UrlRequest, SessionError> request,
+                std::optional<foundation::Url> url);
 
 private:
     friend class Session;
 
     std::weak_ptr<Session> m_session;
     std::expected<UrlRequest, SessionError> m_request;
+    std::optional<foundation::Url> m_url;
     bool m_validate = false;
     bool m_sent = false;
 };

@@ -28,34 +28,47 @@ std::shared_ptr<DataRequest> Session::request(const std::string& url, HttpMethod
 std::shared_ptr<DataRequest> Session::request(const std::string& url, HttpMethod method,
                                               const std::optional<Parameters>& parameters,
                                               ParameterEncoding encoding, HttpHeaders headers) {
-    std::expected<UrlRequest, SessionError> built = std::unexpected(SessionError::invalidUrl(url));
-    if (auto parsed = foundation::Url::parse(url)) {
-        if (const auto* invalid = firstInvalidHeader(headers)) {
-            built = std::unexpected(SessionError::invalidHeaderField(invalid->name));
-        } else {
-            UrlRequest request{
-                .url = parsed->absoluteString(), .method = method, .headers = std::move(headers)};
-            built = encode(encoding, std::move(request), parameters);
-        }
-    }
-    return std::shared_ptr<DataRequest>(new DataRequest(weak_from_this(), std::move(built)));
+    if (auto parsed = foundation::Url::parse(url))
+        return request(*parsed, method, parameters, encoding, std::move(headers));
+    return std::shared_ptr<DataRequest>(
+        new DataRequest(weak_from_this(), std::unexpected(SessionError::invalidUrl(url)), std::nullopt));
 }
 
-void Session::perform(const UrlRequest& request, std::function<void(DataResponse)> completion, bool validate,
+std::shared_ptr<DataRequest> Session::request(const foundation::Url& url, HttpMethod method,
+                                              const std::optional<Parameters>& parameters,
+                                              ParameterEncoding encoding, HttpHeaders headers) {
+    std::expected<UrlRequest, SessionError> built = std::unexpected(SessionError::invalidUrl(""));
+    std::optional<foundation::Url> address = url;
+    if (const auto* invalid = firstInvalidHeader(headers)) {
+        built = std::unexpected(SessionError::invalidHeaderField(invalid->name));
+    } else {
+        built =
+            encode(encoding,
+                   UrlRequest{.url = url.absoluteString(), .method = method, .headers = std::move(headers)},
+                   parameters);
+        // Parameters in the query make another address.
+        if (built && built->url != url.absoluteString())
+            address = foundation::Url::parse(built->url.value_or(""));
+    }
+    return std::shared_ptr<DataRequest>(
+        new DataRequest(weak_from_this(), std::move(built), std::move(address)));
+}
+
+void Session::perform(const UrlRequest& request, const foundation::Url& url,
+                      std::function<void(DataResponse)> completion, bool validate,
                       const DataResponseSerializer& serializer) {
     std::optional<curl::CurlTransfer::Trust> trust;
-    auto url = foundation::Url::parse(request.url.value_or(""));
     // Trust evaluation means nothing over plain http: a session that has any
     // sends nothing in clear.
-    if (m_serverTrustManager && (!url || url->scheme() != "https")) {
+    if (m_serverTrustManager && url.scheme() != "https") {
         completion(DataResponse{.request = request,
                                 .result = std::unexpected(SessionError::sessionTaskFailed(
                                     UrlErrorCode::appTransportSecurityRequiresSecureConnection,
                                     "a session that evaluates server trust sends https requests only"))});
         return;
     }
-    if (url && m_serverTrustManager) {
-        std::string host = url->host().value_or("");
+    if (m_serverTrustManager) {
+        std::string host = url.host().value_or("");
         if (auto evaluator = m_serverTrustManager->evaluator(host)) {
             trust = curl::CurlTransfer::Trust{std::move(evaluator), host};
         } else if (m_serverTrustManager->allHostsMustBeEvaluated()) {

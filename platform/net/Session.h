@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/foundation/Export.h"
+#include "platform/foundation/formats/Url.h"
 #include "platform/net/DataRequest.h"
 #include "platform/net/HttpHeaders.h"
 #include "platform/net/HttpMethod.h"
@@ -49,6 +50,11 @@ public:
                                          const std::optional<Parameters>& parameters,
                                          ParameterEncoding encoding = ParameterEncoding::urlQuery,
                                          HttpHeaders headers = {});
+    // The same for an address already parsed, which is not parsed again.
+    std::shared_ptr<DataRequest> request(const foundation::Url& url, HttpMethod method,
+                                         const std::optional<Parameters>& parameters,
+                                         ParameterEncoding encoding = ParameterEncoding::urlQuery,
+                                         HttpHeaders headers = {});
 
     // What the session was made with.
     const SessionConfiguration& configuration() const { return m_configuration; }
@@ -66,8 +72,10 @@ protected:
 
 private:
     friend class DataRequest;
-    // Starts `request` on the worker; `completion` runs on the worker thread.
-    void perform(const UrlRequest& request, std::function<void(DataResponse)> completion, bool validate,
+    // Starts `request`, whose address is `url`, on the worker; `completion`
+    // runs on the worker thread.
+    void perform(const UrlRequest& request, const foundation::Url& url,
+                 std::function<void(DataResponse)> completion, bool validate,
                  const DataResponseSerializer& serializer);
 
     SessionConfiguration m_configuration;

@@ -1,6 +1,7 @@
 #include "platform/foundation/time/Calendar.h"
 #include "testing/TemporaryDirectory.h"
 
+#include <ctime>
 #include <gtest/gtest.h>
 
 using namespace foundation;
@@ -57,6 +58,21 @@ TEST(Calendar, AutoupdatingCalendarFollowsTheZoneOfTheDevice) {
     }
     testing_support::ScopedEnvironmentVariable zone("TZ", "America/Los_Angeles");
     EXPECT_EQ(Calendar::autoupdatingCurrent().startOfDay(noon), utc(2026, 1, 15, 8, 0, 0));
+}
+
+// The system's zone is read again only when its file changes; a zone loaded
+// from TZ by other code in between must not stay in its place.
+TEST(Calendar, AutoupdatingCalendarReturnsToTheSystemZoneAfterOtherCodeUsedTz) {
+    const Date noon = utc(2026, 1, 15, 12, 0, 0);
+    testing_support::ScopedEnvironmentVariable unset("TZ", nullptr);
+    const Date systemMidnight = Calendar::autoupdatingCurrent().startOfDay(noon);
+    for (const char* zone : {"Asia/Tokyo", "America/Los_Angeles"}) {
+        {
+            testing_support::ScopedEnvironmentVariable other("TZ", zone);
+            tzset();
+        }
+        EXPECT_EQ(Calendar::autoupdatingCurrent().startOfDay(noon), systemMidnight) << zone;
+    }
 }
 
 TEST(Calendar, AddingDaysKeepsTheLocalTimeAcrossAChange) {

@@ -30,19 +30,23 @@ bool DictionaryFileCache::Identity::operator==(const Identity& other) const {
 }
 
 DictionaryFileCache::DictionaryFileCache(std::filesystem::path file)
-    : m_file(std::move(file)) {}
+    : m_file(std::move(file))
+    , m_watch(m_file) {}
 
 std::shared_ptr<const PropertyDictionary> DictionaryFileCache::read() const {
+    std::lock_guard lock(m_mutex);
+    // Asked first, so that the watch is armed before the file is looked at.
+    if (!m_watch.mayHaveChanged() && m_valuesAreCurrent)
+        return m_values;
+    m_valuesAreCurrent = true;
     // A symbolic link is not followed here, as the read itself refuses one.
     struct stat info {};
     if (::lstat(m_file.c_str(), &info) != 0) {
-        std::lock_guard lock(m_mutex);
         m_identity.reset();
         m_values.reset();
         return nullptr;
     }
     const Identity identity{info.st_dev, info.st_ino, info.st_size, info.st_mtim, info.st_ctim};
-    std::lock_guard lock(m_mutex);
     if (m_identity == identity)
         return m_values;
     auto values = PropertyList::readDictionary(m_file);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/foundation/Export.h"
+#include "platform/foundation/files/FileChangeWatch.h"
 #include "platform/foundation/formats/PropertyValue.h"
 
 #include <filesystem>
@@ -12,11 +13,13 @@
 namespace foundation {
 
 // The top-level dictionary of a property-list file, parsed again only when the
-// file changed. A file replaced by rename is another inode; one written in
-// place has another size or change time: either is seen at the next read, so
-// a value another program wrote is still seen at once, at the cost of one
-// stat instead of an open, a read and a parse. A file changed in the last
-// seconds is parsed at every read, as its times may not show a change yet.
+// file changed, so a value another program wrote is still seen at once. The
+// kernel's notices (FileChangeWatch) say whether the file may have changed;
+// only then is it looked at. A file replaced by rename is another inode; one
+// written in place has another size or change time: either is seen at the
+// next read, at the cost of one stat instead of an open, a read and a parse.
+// Where nothing can be watched, a file changed in the last seconds is parsed at
+// every read, as its times may not show a change yet.
 class PLATFORM_API DictionaryFileCache {
 public:
     // A cache of `file`; nothing is read yet.
@@ -38,7 +41,10 @@ private:
     };
 
     std::filesystem::path m_file;
+    mutable FileChangeWatch m_watch;
     mutable std::mutex m_mutex;
+    // Whether m_values are what the file held when the watch was last armed.
+    mutable bool m_valuesAreCurrent = false;
     mutable std::optional<Identity> m_identity;
     mutable std::shared_ptr<const PropertyDictionary> m_values;
 };

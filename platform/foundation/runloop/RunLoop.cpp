@@ -15,7 +15,10 @@ RunLoop& RunLoop::main() {
 }
 
 bool RunLoop::isMainThread() {
-    return static_cast<pid_t>(syscall(SYS_gettid)) == getpid();
+    // A thread stays the one it is: the kernel is asked once per thread, not
+    // at every turn of the loop.
+    thread_local const bool isMain = static_cast<pid_t>(syscall(SYS_gettid)) == getpid();
+    return isMain;
 }
 
 bool RunLoop::runUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {

@@ -9,7 +9,7 @@
 namespace foundation {
 
 // The Gregorian calendar in a time zone. `autoupdatingCurrent()` follows the
-// device settings: it reads the zone (TZ, else /etc/localtime) at each
+// device settings: it follows the zone (TZ, else /etc/localtime) at each
 // operation, so a change of zone takes effect without a new calendar, and it
 // computes with the C library's local time, so it maps no ICU. A calendar in a
 // fixed zone, and the name of any calendar's zone, come from ICU in a module

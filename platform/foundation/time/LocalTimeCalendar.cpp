@@ -1,5 +1,7 @@
 #include "platform/foundation/time/LocalTimeCalendar.h"
 
+#include "platform/foundation/time/LocalZone.h"
+
 #include <algorithm>
 #include <ctime>
 #include <limits>
@@ -131,7 +133,7 @@ std::optional<Date> join(std::int64_t seconds, Date::duration fraction) {
 } // namespace
 
 std::optional<Date> LocalTimeCalendar::startOfDay(Date date) {
-    tzset();
+    updateLocalZone();
     const auto instant = split(date).seconds;
     const auto value = static_cast<std::time_t>(instant);
     std::tm local{};
@@ -150,7 +152,7 @@ std::optional<Date> LocalTimeCalendar::startOfDay(Date date) {
 // day) to bring the local time of day back; when that time of day does not
 // exist on the target day, the most recent transition instead.
 std::optional<Date> LocalTimeCalendar::addingDays(int days, Date date) {
-    tzset();
+    updateLocalZone();
     const auto [start, fraction] = split(date);
     const auto startOffset = offsetAt(start);
     if (!startOffset)

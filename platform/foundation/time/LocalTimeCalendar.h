@@ -7,8 +7,8 @@
 namespace foundation {
 
 // The Gregorian calendar in the zone the C library's local time is in (TZ,
-// else /etc/localtime), read anew at each call so a change of zone takes
-// effect at once. It answers as ICU's calendar does, wall-time resolution
+// else /etc/localtime), brought up to date at each call (updateLocalZone) so
+// a change of zone takes effect at once. It answers as ICU's calendar does, wall-time resolution
 // included, without mapping ICU: the device's calendar is on the start-up
 // path of small programs. None when the C library cannot represent the
 // instants involved.

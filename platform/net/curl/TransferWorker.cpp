@@ -1,12 +1,17 @@
 #include "platform/net/curl/TransferWorker.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 namespace net::curl {
 
 TransferWorker::TransferWorker() {
     ensureGlobalInit();
     m_multi.reset(curl_multi_init());
+    m_wakeDescriptor = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     m_thread = std::thread([this] { run(); });
 }
 
@@ -15,8 +20,20 @@ TransferWorker::~TransferWorker() {
         std::lock_guard lock(m_mutex);
         m_stopping = true;
     }
-    curl_multi_wakeup(m_multi.get());
+    wake();
     m_thread.join();
+    if (m_wakeDescriptor >= 0)
+        ::close(m_wakeDescriptor);
+}
+
+void TransferWorker::wake() {
+    if (m_wakeDescriptor < 0) {
+        curl_multi_wakeup(m_multi.get());
+        return;
+    }
+    const std::uint64_t one = 1;
+    while (::write(m_wakeDescriptor, &one, sizeof one) < 0 && errno == EINTR) {
+    }
 }
 
 void TransferWorker::start(std::unique_ptr<CurlTransfer> transfer) {
@@ -30,7 +47,7 @@ void TransferWorker::start(std::unique_ptr<CurlTransfer> transfer) {
         transfer->cancel();
         return;
     }
-    curl_multi_wakeup(m_multi.get());
+    wake();
 }
 
 void TransferWorker::run() {
@@ -46,7 +63,15 @@ void TransferWorker::run() {
         }
         // Sleeps until a socket is ready, a libcurl timer or an idle limit is
         // due, or start() wakes it.
-        curl_multi_poll(m_multi.get(), nullptr, 0, static_cast<int>(expireIdle().count()), nullptr);
+        curl_waitfd woken{.fd = m_wakeDescriptor, .events = CURL_WAIT_POLLIN, .revents = 0};
+        const bool ownWake = m_wakeDescriptor >= 0;
+        curl_multi_poll(m_multi.get(), ownWake ? &woken : nullptr, ownWake ? 1 : 0,
+                        static_cast<int>(expireIdle().count()), nullptr);
+        if (woken.revents) {
+            std::uint64_t count = 0;
+            while (::read(m_wakeDescriptor, &count, sizeof count) < 0 && errno == EINTR) {
+            }
+        }
     }
 
     for (auto& [handle, transfer] : m_running) {

@@ -29,6 +29,8 @@ public:
 
 private:
     void run();
+    // Wakes the worker from its wait.
+    void wake();
     void adoptIncoming();
     void finishCompleted();
     // Ends the transfers that went without data for their idle limit and
@@ -36,6 +38,10 @@ private:
     std::chrono::milliseconds expireIdle();
 
     MultiHandle m_multi;
+    // Written to wake the worker: lighter than libcurl's own wake-up (a
+    // socket pair that the worker drains with two reads). None where the
+    // system gives no event descriptor; libcurl's then.
+    int m_wakeDescriptor = -1;
     std::mutex m_mutex;
     std::vector<std::unique_ptr<CurlTransfer>> m_incoming;
     bool m_stopping = false;

@@ -1,5 +1,7 @@
 #include "platform/widgethost/host/Iso8601.h"
 
+#include "platform/foundation/time/LocalZone.h"
+
 #include <charconv>
 #include <chrono>
 #include <ctime>
@@ -10,7 +12,7 @@ namespace widgethost {
 std::string iso8601(foundation::Date date) {
     const std::time_t seconds =
         std::chrono::system_clock::to_time_t(std::chrono::floor<std::chrono::seconds>(date));
-    tzset();
+    foundation::updateLocalZone();
     std::tm local{};
     localtime_r(&seconds, &local);
     const long offset = local.tm_gmtoff;
