@@ -1,6 +1,6 @@
 # One function per kind of target, so that every target of the project gets
 # the same settings: warnings, the repository root on the include path, the
-# language level and the precompiled headers of its kind. A CMakeLists.txt
+# language level, the precompiled headers of its kind and unity batches. A CMakeLists.txt
 # names sources, libraries and what is particular to its target, nothing more.
 #
 #   project_library          shared library, installed
@@ -26,11 +26,80 @@ set(DEWDROP_INCLUDE_FOLDER zel)
 # tests GoogleTest on top. Each translation unit otherwise parses some 50,000
 # lines of them again. Kept to headers that do not depend on the target's own
 # definitions, so one list serves every target of a kind.
-option(DEWDROP_PRECOMPILED_HEADERS "Precompile the headers shared by each kind of target" OFF)
+option(DEWDROP_PRECOMPILED_HEADERS "Precompile the headers shared by each kind of target" ON)
 set(DEWDROP_PCH_STANDARD
   <algorithm> <chrono> <cmath> <cstdint> <expected> <filesystem> <functional> <map>
   <memory> <mutex> <optional> <string> <string_view> <vector>)
 set(DEWDROP_PCH_TEST ${DEWDROP_PCH_STANDARD} <gmock/gmock.h> <gtest/gtest.h>)
+
+# Each list is compiled once, by a target of its own, and every target of the
+# kind reuses it. GCC takes a precompiled header only into a compilation with
+# the same -fPIC or -fPIE and with every macro that was defined when it was
+# made, so the owners define nothing (a shared library's <name>_EXPORTS would
+# shut out every other target) and there is one per position-independence
+# flag: libraries and modules are compiled with -fPIC, programs with -fPIE.
+# For the same reason every target compiles with -pthread, which GLib's, GTK's
+# and the thread library's flags bring to some: the _REENTRANT it defines
+# (which changes nothing for C++ with the GNU C library) would else shut
+# those out.
+if(DEWDROP_PRECOMPILED_HEADERS)
+  # A target compiles nothing without a source; the header is built beside it.
+  set(DEWDROP_PCH_UNIT ${PROJECT_BINARY_DIR}/precompiled-headers.cpp)
+  file(CONFIGURE OUTPUT ${DEWDROP_PCH_UNIT}
+    CONTENT "// The precompiled headers of one kind of target are built beside this unit.\n")
+  # ccache takes a compilation with a precompiled header into its cache only
+  # when told that the header's macros and __TIME__ may be trusted; added to
+  # whatever the cache's own configuration already relaxes.
+  set(launcher_name)
+  if(CMAKE_CXX_COMPILER_LAUNCHER)
+    list(GET CMAKE_CXX_COMPILER_LAUNCHER 0 launcher)
+    get_filename_component(launcher_name "${launcher}" NAME)
+  endif()
+  if(launcher_name STREQUAL "ccache")
+    execute_process(COMMAND ${launcher} --get-config sloppiness
+      OUTPUT_VARIABLE sloppiness OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    string(REPLACE " " "" sloppiness "${sloppiness}")
+    string(REPLACE "," ";" sloppiness "${sloppiness}")
+    list(APPEND sloppiness pch_defines time_macros)
+    list(REMOVE_DUPLICATES sloppiness)
+    list(REMOVE_ITEM sloppiness "")
+    string(REPLACE ";" "," sloppiness "${sloppiness}")
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=${sloppiness} ${CMAKE_CXX_COMPILER_LAUNCHER})
+  endif()
+endif()
+
+# Unity builds: a target's sources are compiled in batches, each batch one
+# translation unit, so the headers and templates they share (the JSON library,
+# fmt, GoogleTest) are parsed, instantiated and optimised once per batch
+# instead of once per file. A name a file keeps to itself (anonymous
+# namespace, static) must therefore be unique among the files of its target.
+option(DEWDROP_UNITY_BUILD "Compile the sources of each target in batches" ON)
+set(DEWDROP_UNITY_BATCH_SIZE 8)
+
+# The target that owns the precompiled header of `kind` (STANDARD or TEST) for
+# targets of `type` (a target type), created on first use; in `out`.
+function(project_pch_owner out kind type)
+  if(type STREQUAL "EXECUTABLE")
+    set(position pie)
+  else()
+    set(position pic)
+  endif()
+  string(TOLOWER "dewdrop_pch_${kind}_${position}" owner)
+  if(NOT TARGET ${owner})
+    add_library(${owner} OBJECT ${DEWDROP_PCH_UNIT})
+    target_compile_options(${owner} PRIVATE ${DEWDROP_WARNINGS} -pthread -fpch-preprocess -Winvalid-pch)
+    target_compile_features(${owner} PRIVATE cxx_std_23)
+    if(position STREQUAL "pie")
+      set_target_properties(${owner} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+      target_compile_options(${owner} PRIVATE ${CMAKE_CXX_COMPILE_OPTIONS_PIE})
+    endif()
+    if(kind STREQUAL "TEST")
+      target_link_libraries(${owner} PRIVATE GTest::gmock GTest::gtest)
+    endif()
+    target_precompile_headers(${owner} PRIVATE ${DEWDROP_PCH_${kind}})
+  endif()
+  set(${out} ${owner} PARENT_SCOPE)
+endfunction()
 
 # Lists the .cpp files under the calling folder (recursively) into `out`.
 function(project_folder_sources out)
@@ -45,10 +114,18 @@ function(project_compile_settings name scope pch)
   target_include_directories(${name} ${scope} $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>)
   target_compile_features(${name} ${scope} cxx_std_23)
   if(DEWDROP_PRECOMPILED_HEADERS AND NOT pch STREQUAL NONE)
-    target_precompile_headers(${name} PRIVATE ${DEWDROP_PCH_${pch}})
-    # ccache hashes the precompiled header's preprocessed form only with this.
-    target_compile_options(${name} PRIVATE -fpch-preprocess)
+    get_target_property(type ${name} TYPE)
+    project_pch_owner(owner ${pch} ${type})
+    target_precompile_headers(${name} REUSE_FROM ${owner})
+    # ccache hashes the precompiled header's preprocessed form only with
+    # -fpch-preprocess; a header GCC refuses would otherwise cost its time
+    # unnoticed.
+    target_compile_options(${name} PRIVATE -pthread -fpch-preprocess -Winvalid-pch)
   endif()
+  set_target_properties(${name} PROPERTIES
+    UNITY_BUILD ${DEWDROP_UNITY_BUILD}
+    UNITY_BUILD_MODE BATCH
+    UNITY_BUILD_BATCH_SIZE ${DEWDROP_UNITY_BATCH_SIZE})
 endfunction()
 
 # project_library(<name> [MODULE_FOLDERS <folder> ...]) builds a shared library

@@ -8,6 +8,8 @@
 
 #include <glib-object.h>
 #include <glib.h>
+#include <string>
+#include <string_view>
 
 namespace foundation {
 
@@ -18,5 +20,13 @@ using GLibUriHandle = Handle<GUri, g_uri_unref, g_uri_ref>;
 using GLibErrorHandle = Handle<GError, g_error_free>;
 // Any object of GObject's type system (Pango, librsvg, WebKit).
 template <typename T> using GObjectHandle = Handle<T, g_object_unref, g_object_ref>;
+
+// The message of a GLib error, or `fallback` when there is none; frees the
+// error and leaves `error` null, ready for the next call that reports one.
+inline std::string takeMessage(GError*& error, std::string_view fallback = "unknown error") {
+    std::string message = error && error->message ? error->message : std::string(fallback);
+    g_clear_error(&error);
+    return message;
+}
 
 } // namespace foundation

@@ -1,5 +1,7 @@
 #include "platform/graphics/Path.h"
 
+#include "platform/graphics/PathSegment.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -11,10 +13,6 @@ namespace {
 constexpr double twoPi = 2 * std::numbers::pi;
 // Control distance of a cubic that draws a quarter of a circle of radius 1.
 constexpr double quarterArcKappa = 0.5522847498307936;
-
-Point lerp(Point a, Point b, double t) {
-    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
-}
 
 // Sweep from the start to the end angle in the flag's direction: clockwise means
 // increasing angles. A difference of a full turn or more, of either sign, draws

@@ -7,10 +7,6 @@ namespace graphics {
 
 namespace {
 
-Point lerp(Point a, Point b, double t) {
-    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
-}
-
 double distance(Point a, Point b) {
     return std::hypot(b.x - a.x, b.y - a.y);
 }

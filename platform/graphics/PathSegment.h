@@ -6,6 +6,11 @@
 
 namespace graphics {
 
+// The point the fraction `t` of the way from `a` to `b`.
+inline Point lerp(Point a, Point b, double t) {
+    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+}
+
 // One drawn piece of a path: a straight line (control points on the line) or a
 // cubic curve, with the arithmetic that measuring and trimming need.
 struct PathSegment {

@@ -10,7 +10,7 @@ using Kind = widgethost::TimelineReloadPolicy::Kind;
 
 namespace {
 
-const std::string kind = "lockScreenRectangularWidget";
+const std::string rectangularKind = "lockScreenRectangularWidget";
 
 JsonValue galleryEntry(const std::string& name) {
     std::ifstream file(std::string(DEWDROP_GALLERY_DIR) + "/" + name + ".json");
@@ -19,7 +19,7 @@ JsonValue galleryEntry(const std::string& name) {
 
 ShownWidget shown(std::optional<JsonValue> entry, Kind policy = Kind::after, std::string error = {},
                   bool signedIn = true) {
-    return ShownWidget{kind, std::move(entry), policy, std::move(error), signedIn};
+    return ShownWidget{rectangularKind, std::move(entry), policy, std::move(error), signedIn};
 }
 
 } // namespace
@@ -63,7 +63,7 @@ TEST(BarOutput, EachReminderStateHasItsClass) {
 
 TEST(BarOutput, WritesOneLinePerChangeOfItsKind) {
     std::ostringstream stream;
-    BarOutput bar(stream, kind);
+    BarOutput bar(stream, rectangularKind);
     bar.show(shown(galleryEntry("rectangular-today")));
     bar.show(shown(galleryEntry("rectangular-today")));
     bar.show(ShownWidget{"lockScreenCircularWidget", galleryEntry("rectangular-overdue")});

@@ -27,14 +27,14 @@ namespace fs = std::filesystem;
 namespace {
 
 const Date start = Date(std::chrono::seconds(1772438400));
-const std::string kind = "lockScreenCircularWidget";
+const std::string circularKind = "lockScreenCircularWidget";
 
 // A host whose timeline never asks again by itself, so every request counts
 // an event.
 class HostEvents : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_host = WidgetHost::create(m_clock, m_extension, {kind}, [] { return true; });
+        m_host = WidgetHost::create(m_clock, m_extension, {circularKind}, [] { return true; });
         m_host->start();
         answerAll();
         m_extension.sentCount = 0;

@@ -1,7 +1,7 @@
 #include "platform/foundation/logging/Log.h"
 #include "platform/foundation/modules/Engine.h"
-#include "platform/foundation/process/Fatal.h"
 #include "testing/MappedFiles.h"
+#include "tests/foundation/FoundationLibrary.h"
 #include "tests/foundation/module/TestEngineInterface.h"
 
 #include <cctype>
@@ -15,12 +15,6 @@ using foundation::Engine;
 using foundation::EngineName;
 
 namespace {
-
-// An address inside platform_foundation, whose folder holds the test engines
-// (tests/foundation/CMakeLists.txt).
-const void* foundationLibrary() {
-    return reinterpret_cast<const void*>(&foundation::fatalError);
-}
 
 // Engine names are views: `implementation` must outlive the engine (literals do).
 Engine<TestEngineInterface> testEngine(std::string_view implementation) {

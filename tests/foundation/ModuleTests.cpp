@@ -1,20 +1,11 @@
 #include "platform/foundation/modules/Module.h"
-#include "platform/foundation/process/Fatal.h"
 #include "testing/MappedFiles.h"
+#include "tests/foundation/FoundationLibrary.h"
 
 #include <gtest/gtest.h>
 #include <string>
 
 using foundation::Module;
-
-namespace {
-
-// An address inside platform_foundation, whose folder also holds the test module.
-const void* foundationLibrary() {
-    return reinterpret_cast<const void*>(&foundation::fatalError);
-}
-
-} // namespace
 
 TEST(Module, OpensBesideTheCallingLibraryAndFindsTypedSymbols) {
     auto module = Module::openBeside(foundationLibrary(), "libfoundation_test_module.so");

@@ -9,12 +9,14 @@ using namespace graphics;
 
 namespace {
 
-void expectNear(Point actual, Point expected) {
+void expectEqualUpToRounding(Point actual, Point expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-9);
     EXPECT_NEAR(actual.y, expected.y, 1e-9);
 }
 
-void expectNear(const Rect& actual, const Rect& expected) {
+// Origin and size as they are, not only the area covered: a flipped rectangle
+// must come back with a positive size.
+void expectEqualUpToRounding(const Rect& actual, const Rect& expected) {
     EXPECT_NEAR(actual.origin.x, expected.origin.x, 1e-9);
     EXPECT_NEAR(actual.origin.y, expected.origin.y, 1e-9);
     EXPECT_NEAR(actual.size.width, expected.size.width, 1e-9);
@@ -91,7 +93,7 @@ TEST(AffineTransform, OperationsActBeforeTheReceiver) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        expectNear(c.transform.apply(c.input), c.expected);
+        expectEqualUpToRounding(c.transform.apply(c.input), c.expected);
     }
 }
 
@@ -99,7 +101,7 @@ TEST(AffineTransform, InverseUndoesAndSingularHasNone) {
     auto t = AffineTransform::translation(5, -3).rotatedBy(0.7).scaledBy(2, 3);
     auto inverse = t.inverted();
     ASSERT_TRUE(inverse);
-    expectNear(inverse->apply(t.apply(Point{7, 11})), Point{7, 11});
+    expectEqualUpToRounding(inverse->apply(t.apply(Point{7, 11})), Point{7, 11});
     EXPECT_TRUE(t.concatenating(*inverse).inverted());
     EXPECT_EQ(AffineTransform::scale(0, 1).inverted(), std::nullopt);
     EXPECT_TRUE(AffineTransform::identity().isIdentity());
@@ -108,8 +110,8 @@ TEST(AffineTransform, InverseUndoesAndSingularHasNone) {
 TEST(AffineTransform, RectMapsToTheBoundsOfItsCorners) {
     auto t = AffineTransform::rotation(std::numbers::pi / 4);
     const double half = std::sqrt(2.0) / 2;
-    expectNear(t.apply(Rect{0, 0, 1, 1}), Rect{-half, 0, 2 * half, 2 * half});
-    expectNear(AffineTransform::scale(-1, 1).apply(Rect{1, 0, 2, 1}), Rect{-3, 0, 2, 1});
+    expectEqualUpToRounding(t.apply(Rect{0, 0, 1, 1}), Rect{-half, 0, 2 * half, 2 * half});
+    expectEqualUpToRounding(AffineTransform::scale(-1, 1).apply(Rect{1, 0, 2, 1}), Rect{-3, 0, 2, 1});
     // Sizes ignore the translation.
     EXPECT_EQ(AffineTransform::translation(9, 9).scaledBy(2, 1).apply(Size{3, 4}), (Size{6, 4}));
 }

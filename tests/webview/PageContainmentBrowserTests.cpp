@@ -2,6 +2,7 @@
 // post from frames or origins the screen does not trust, run from addresses
 // that are not the screen's kind, flood or swell the app, or stall on a dialog.
 #include "BrowserTesting.h"
+#include "RecordingDelegate.h"
 #include "ScreenHost.h"
 #include "platform/foundation/formats/Json.h"
 #include "platform/ui/controller/AlertController.h"
@@ -40,14 +41,6 @@ public:
         return std::any_of(reports.begin(), reports.end(), [&](const std::string& report) {
             return report.find(fragment) != std::string::npos;
         });
-    }
-};
-
-class RecordingDelegate : public zel::ZelWebViewPresenterDelegate {
-public:
-    std::vector<zel::ZelWebViewConfigurationError> failures;
-    void didReceiveMessageFailed(zel::ZelWebViewConfigurationError error) override {
-        failures.push_back(error);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "GardenMessages.h"
+#include "RecordingDelegate.h"
 #include "zelutils/webview/ZelAnyJSMessageHandler.h"
 #include "zelutils/webview/ZelJSHandlerProvider.h"
 #include "zelutils/webview/ZelWebViewInteractor.h"
@@ -37,12 +38,6 @@ class RecordingRouter : public WebViewRouterInterface {
 public:
     int dismissals = 0;
     void dismiss() override { ++dismissals; }
-};
-
-class RecordingDelegate : public ZelWebViewPresenterDelegate {
-public:
-    std::vector<ZelWebViewConfigurationError> failures;
-    void didReceiveMessageFailed(ZelWebViewConfigurationError error) override { failures.push_back(error); }
 };
 
 // A registry that lists a key it has no handler for.

@@ -1,5 +1,6 @@
 #include "BrowserTesting.h"
 #include "GardenMessages.h"
+#include "RecordingDelegate.h"
 #include "ScreenHost.h"
 #include "zelutils/webview/ZelAnyJSMessageHandler.h"
 #include "zelutils/webview/ZelDecodableJSMessageHandler.h"
@@ -45,14 +46,6 @@ public:
         });
         handlers->registerHandler(zel::ZelDecodableJSMessageHandler<GardenMessage, Watered>::create(
             GardenMessage::watered, [this](const Watered& payload) { watered.push_back(payload); }));
-    }
-};
-
-class RecordingDelegate : public zel::ZelWebViewPresenterDelegate {
-public:
-    std::vector<zel::ZelWebViewConfigurationError> failures;
-    void didReceiveMessageFailed(zel::ZelWebViewConfigurationError error) override {
-        failures.push_back(error);
     }
 };
 

@@ -8,7 +8,8 @@ using zel::AnimatedIcon;
 
 namespace {
 
-constexpr double now = 200;
+// The media time the icons are built at (the clock the fixture installs).
+constexpr double buildTime = 200;
 
 std::vector<std::shared_ptr<ui::ShapeLayer>> buildIcon(AnimatedIcon icon, bool delayed) {
     auto host = ui::View::create({0, 0, 70, 70});
@@ -71,16 +72,16 @@ TEST_F(AnimatedIconTest, StrokesFollowTheirPointsAcrossTheHostWidth) {
 TEST_F(AnimatedIconTest, DelayedStartHoldsTheFirstStrokeBackAQuarterSecond) {
     auto atOnce = buildIcon(AnimatedIcon::succeed, false);
     auto delayed = buildIcon(AnimatedIcon::succeed, true);
-    EXPECT_NEAR(strokeEnd(*atOnce[0], now + 0.1), 0.4, 1e-9);
-    EXPECT_NEAR(strokeEnd(*delayed[0], now + 0.1), 0, 1e-9);
-    EXPECT_NEAR(strokeEnd(*delayed[0], now + 0.25 + 0.1), 0.4, 1e-9);
-    EXPECT_NEAR(strokeEnd(*atOnce[0], now + 60), 1, 1e-9);
-    EXPECT_NEAR(strokeEnd(*delayed[0], now + 60), 1, 1e-9);
+    EXPECT_NEAR(strokeEnd(*atOnce[0], buildTime + 0.1), 0.4, 1e-9);
+    EXPECT_NEAR(strokeEnd(*delayed[0], buildTime + 0.1), 0, 1e-9);
+    EXPECT_NEAR(strokeEnd(*delayed[0], buildTime + 0.25 + 0.1), 0.4, 1e-9);
+    EXPECT_NEAR(strokeEnd(*atOnce[0], buildTime + 60), 1, 1e-9);
+    EXPECT_NEAR(strokeEnd(*delayed[0], buildTime + 60), 1, 1e-9);
 
     // Two strokes: the second follows a quarter second after the first.
     auto cross = buildIcon(AnimatedIcon::failed, true);
-    EXPECT_NEAR(strokeEnd(*cross[0], now + 0.25 + 0.15), 1, 1e-9);
-    EXPECT_NEAR(strokeEnd(*cross[1], now + 0.45), 0, 1e-9);
-    EXPECT_NEAR(strokeEnd(*cross[1], now + 0.5 + 0.075), 0.5, 1e-9);
-    EXPECT_NEAR(strokeEnd(*cross[1], now + 10), 1, 1e-9);
+    EXPECT_NEAR(strokeEnd(*cross[0], buildTime + 0.25 + 0.15), 1, 1e-9);
+    EXPECT_NEAR(strokeEnd(*cross[1], buildTime + 0.45), 0, 1e-9);
+    EXPECT_NEAR(strokeEnd(*cross[1], buildTime + 0.5 + 0.075), 0.5, 1e-9);
+    EXPECT_NEAR(strokeEnd(*cross[1], buildTime + 10), 1, 1e-9);
 }

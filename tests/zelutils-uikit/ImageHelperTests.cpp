@@ -2,6 +2,7 @@
 #include "platform/ui/system/ImageAssets.h"
 #include "platform/ui/system/Screen.h"
 #include "testing/TemporaryDirectory.h"
+#include "tests/zelutils-uikit/ColorNear.h"
 #include "zelutils/uikit/image/ColorUtilities.h"
 #include "zelutils/uikit/image/ImageUtilities.h"
 
@@ -14,13 +15,6 @@ using graphics::Size;
 using zel::GradientDirection;
 
 namespace {
-
-bool isNear(const Color& color, const Color& expected, double tolerance = 0.02) {
-    auto [r, g, b, a] = color.components();
-    auto [er, eg, eb, ea] = expected.components();
-    return std::abs(r - er) <= tolerance && std::abs(g - eg) <= tolerance && std::abs(b - eb) <= tolerance &&
-           std::abs(a - ea) <= tolerance;
-}
 
 // A picture in which every pixel has its own colour, so any turn, flip or
 // shift shows.

@@ -5,6 +5,7 @@
 #include "platform/ui/window/Application.h"
 #include "platform/ui/window/Window.h"
 #include "platform/ui/window/WindowScene.h"
+#include "tests/zelutils-uikit/ColorNear.h"
 #include "zelutils/uikit/view/ViewAppearance.h"
 #include "zelutils/uikit/view/ViewDecoration.h"
 #include "zelutils/uikit/view/ViewLayout.h"
@@ -26,13 +27,6 @@ Color colorAt(const graphics::Image& image, double x, double y) {
 
 bool isClear(const Color& color) {
     return color.alpha() < 0.01;
-}
-
-bool isNear(const Color& color, const Color& expected, double tolerance = 0.02) {
-    auto [r, g, b, a] = color.components();
-    auto [er, eg, eb, ea] = expected.components();
-    return std::abs(r - er) <= tolerance && std::abs(g - eg) <= tolerance && std::abs(b - eb) <= tolerance &&
-           std::abs(a - ea) <= tolerance;
 }
 
 class ScreenScale : public testing::Test {

@@ -1,6 +1,7 @@
 #include "app/dewdrop-host/glue/ControlSocket.h"
 
 #include "app/dewdrop-host/core/HostLog.h"
+#include "platform/foundation/GLibHandles.h"
 #include "platform/foundation/files/FileSystem.h"
 #include "platform/foundation/process/Environment.h"
 
@@ -17,12 +18,6 @@ namespace dewdrophost {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string takeMessage(GError* error) {
-    std::string message = error ? error->message : "unknown error";
-    g_clear_error(&error);
-    return message;
-}
 
 // The connection's peer, from the kernel (SO_PEERCRED), not from anything it sent.
 bool peerIsThisUser(GSocketConnection* connection) {
@@ -208,7 +203,7 @@ std::expected<std::unique_ptr<ControlServer>, std::string> ControlServer::listen
     if (!added) {
         g_object_unref(state->service);
         state->service = nullptr;
-        return std::unexpected("cannot listen on " + socket.string() + ": " + takeMessage(error));
+        return std::unexpected("cannot listen on " + socket.string() + ": " + foundation::takeMessage(error));
     }
     g_signal_connect_data(
         state->service, "incoming", G_CALLBACK(incoming), new std::shared_ptr<State>(state),
@@ -238,13 +233,14 @@ std::expected<std::string, std::string> sendControlCommand(const fs::path& socke
     g_object_unref(address);
     g_object_unref(client);
     if (!connection)
-        return std::unexpected("no dewdrop-host answers at " + socket.string() + ": " + takeMessage(error));
+        return std::unexpected("no dewdrop-host answers at " + socket.string() + ": " +
+                               foundation::takeMessage(error));
     const std::string line = command + "\n";
     std::string answer;
     if (!g_output_stream_write_all(g_io_stream_get_output_stream(G_IO_STREAM(connection)), line.data(),
                                    line.size(), nullptr, nullptr, &error)) {
         g_object_unref(connection);
-        return std::unexpected("cannot talk to dewdrop-host: " + takeMessage(error));
+        return std::unexpected("cannot talk to dewdrop-host: " + foundation::takeMessage(error));
     }
     // A status is a few lines per kind; a longer answer is cut.
     char buffer[4096];
@@ -253,7 +249,7 @@ std::expected<std::string, std::string> sendControlCommand(const fs::path& socke
                                                  buffer, sizeof buffer, nullptr, &error);
         if (count < 0) {
             g_object_unref(connection);
-            return std::unexpected("cannot read dewdrop-host's answer: " + takeMessage(error));
+            return std::unexpected("cannot read dewdrop-host's answer: " + foundation::takeMessage(error));
         }
         if (count == 0)
             break;

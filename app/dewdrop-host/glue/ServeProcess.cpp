@@ -1,6 +1,7 @@
 #include "app/dewdrop-host/glue/ServeProcess.h"
 
 #include "app/dewdrop-host/core/HostLog.h"
+#include "platform/foundation/GLibHandles.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -38,12 +39,6 @@ gpointer hold(const std::shared_ptr<Child>& child) {
 std::shared_ptr<Child> release(gpointer data) {
     std::unique_ptr<std::shared_ptr<Child>> held(static_cast<std::shared_ptr<Child>*>(data));
     return std::move(*held);
-}
-
-std::string takeMessage(GError* error) {
-    std::string message = error ? error->message : "unknown error";
-    g_clear_error(&error);
-    return message;
 }
 
 } // namespace
@@ -87,7 +82,7 @@ void ServeProcess::startChild() {
     g_object_unref(launcher);
     ++m_startCount;
     if (!process) {
-        failChild("cannot start the extension: " + takeMessage(error), false);
+        failChild("cannot start the extension: " + foundation::takeMessage(error), false);
         return;
     }
     m_child = std::make_shared<Child>();
@@ -159,7 +154,7 @@ void ServeProcess::writeNext() {
                 return;
             }
             if (!written) {
-                owner->failChild("cannot write to the extension: " + takeMessage(error), true);
+                owner->failChild("cannot write to the extension: " + foundation::takeMessage(error), true);
                 return;
             }
             owner->m_writing = false;
@@ -182,7 +177,7 @@ void ServeProcess::readSome() {
             }
             auto* owner = child->owner;
             if (count < 0) {
-                owner->failChild("cannot read from the extension: " + takeMessage(error), true);
+                owner->failChild("cannot read from the extension: " + foundation::takeMessage(error), true);
                 return;
             }
             // The end of its output comes with its exit, which the wait

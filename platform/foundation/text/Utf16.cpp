@@ -8,8 +8,6 @@ namespace foundation {
 
 namespace {
 
-constexpr char32_t replacementCharacter = 0xFFFD;
-
 bool isHighSurrogate(char32_t unit) {
     return unit >= 0xD800 && unit <= 0xDBFF;
 }

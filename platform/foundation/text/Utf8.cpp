@@ -6,8 +6,6 @@ namespace foundation {
 
 namespace {
 
-constexpr char32_t replacementCharacter = 0xFFFD;
-
 bool isSurrogate(char32_t codePoint) {
     return codePoint >= 0xD800 && codePoint <= 0xDFFF;
 }

@@ -8,6 +8,9 @@
 
 namespace foundation {
 
+// U+FFFD, what a decoder puts in the place of what is not a character.
+inline constexpr char32_t replacementCharacter = 0xFFFD;
+
 // Whether `text` is well-formed UTF-8: no stray or missing continuation
 // bytes, no overlong forms, no surrogates, nothing above U+10FFFF.
 PLATFORM_API bool isValidUtf8(std::string_view text);

@@ -7,15 +7,9 @@ namespace graphics::cairo {
 
 namespace {
 
-std::string takeMessage(GError*& error, std::string_view fallback) {
-    std::string message = error && error->message ? error->message : std::string(fallback);
-    g_clear_error(&error);
-    return message;
-}
-
 std::expected<std::shared_ptr<SvgDocument>, std::string> adopt(RsvgHandle* handle, GError*& error) {
     if (!handle)
-        return std::unexpected("cannot read SVG: " + takeMessage(error, "not an SVG document"));
+        return std::unexpected("cannot read SVG: " + foundation::takeMessage(error, "not an SVG document"));
     g_clear_error(&error);
     return std::make_shared<RsvgDocument>(RsvgHandleHolder{handle});
 }
