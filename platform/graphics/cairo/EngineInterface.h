@@ -15,7 +15,7 @@ struct DrawingEngineInterface {
     DrawingBackend* (*backend)();
 };
 
-inline constexpr std::uint32_t drawingEngineVersion = 1;
+inline constexpr std::uint32_t drawingEngineVersion = 2;
 inline constexpr foundation::EngineName drawingEngineName{"graphics", "cairo"};
 
 } // namespace graphics::backend
