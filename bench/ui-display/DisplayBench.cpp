@@ -5,7 +5,8 @@
 //     display_bench [frames] [clicks]      (needs an X server: xvfb-run -a)
 //
 // The scale comes from GDK_SCALE (1 or 2). A frame's time is the frame
-// clock's update to after-paint: layout and painting of the whole window.
+// clock's before-paint to after-paint: its update (the tick callbacks),
+// layout and painting of the window.
 
 #include "platform/foundation/runloop/RunLoop.h"
 #include "platform/ui/controls/button/Button.h"
@@ -25,6 +26,7 @@
 #include <cstdio>
 #include <gdk/x11/gdkx.h>
 #include <gtk/gtk.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,17 +37,21 @@ namespace {
 
 struct FrameTimes {
     std::vector<double> milliseconds;
-    Clock::time_point start;
+    std::optional<Clock::time_point> start;
 };
 
 void frameBegins(GdkFrameClock*, gpointer data) {
     static_cast<FrameTimes*>(data)->start = Clock::now();
 }
 
+// A frame whose beginning was not seen (the first, joined halfway) is not counted.
 void frameEnds(GdkFrameClock*, gpointer data) {
     auto* times = static_cast<FrameTimes*>(data);
+    if (!times->start)
+        return;
     times->milliseconds.push_back(
-        std::chrono::duration<double, std::milli>(Clock::now() - times->start).count());
+        std::chrono::duration<double, std::milli>(Clock::now() - *times->start).count());
+    times->start.reset();
 }
 
 double percentile(std::vector<double> values, double fraction) {
@@ -70,7 +76,7 @@ GtkWindow* toplevelTitled(const char* title) {
 std::vector<double> timeFrames(GtkWindow* window, int frames) {
     FrameTimes times;
     GdkFrameClock* clock = gtk_widget_get_frame_clock(GTK_WIDGET(window));
-    const gulong begin = g_signal_connect(clock, "update", G_CALLBACK(frameBegins), &times);
+    const gulong begin = g_signal_connect(clock, "before-paint", G_CALLBACK(frameBegins), &times);
     const gulong end = g_signal_connect(clock, "after-paint", G_CALLBACK(frameEnds), &times);
     foundation::RunLoop::main().runUntil(
         [&] { return static_cast<int>(times.milliseconds.size()) >= frames; }, 60s);
