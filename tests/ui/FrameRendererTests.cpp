@@ -1,5 +1,6 @@
 #include "platform/graphics/Path.h"
 #include "platform/ui/animation/BasicAnimation.h"
+#include "platform/ui/animation/KeyframeAnimation.h"
 #include "platform/ui/controls/label/Label.h"
 #include "platform/ui/layer/FrameRenderer.h"
 #include "platform/ui/layer/LayerRenderer.h"
@@ -221,4 +222,28 @@ TEST(FrameRenderer, AnotherScaleOrSizeDrawsTheWholeFrame) {
     ASSERT_TRUE(resized.pixels);
     EXPECT_EQ(resized.pixels->width(), 660);
     expectSameFrame(*resized.pixels, LayerRenderer::image(*screen.root->layer(), 3, firstFrame), "resized");
+}
+
+// A turn in steps (an activity indicator's) changes the frame only when it
+// steps; the frames between draw nothing.
+TEST(FrameRenderer, AnAnimationInStepsIsDrawnOnlyWhenItSteps) {
+    Screen screen;
+    auto turn = KeyframeAnimation::create("transform.rotation");
+    turn->values = {0.0, 0.5, 1.0, 1.5};
+    turn->calculationMode = KeyframeAnimation::CalculationMode::discrete;
+    turn->duration = 1;
+    turn->repeatCount = Animation::repeatForever;
+    turn->beginTime = firstFrame;
+    screen.badge->layer()->addAnimation(*turn, "turn");
+    screen.dot->layer()->removeAllAnimations();
+    FrameRenderer frames;
+    frames.draw(*screen.root->layer(), scale, firstFrame + 0.01);
+    auto within = frames.draw(*screen.root->layer(), scale, firstFrame + 0.2);
+    ASSERT_TRUE(within.pixels);
+    EXPECT_TRUE(within.redrawn.empty()) << "the same step";
+    auto stepped = frames.draw(*screen.root->layer(), scale, firstFrame + 0.3);
+    ASSERT_TRUE(stepped.pixels);
+    EXPECT_FALSE(stepped.redrawn.empty()) << "the next step";
+    expectSameFrame(*stepped.pixels, LayerRenderer::image(*screen.root->layer(), scale, firstFrame + 0.3),
+                    "after a step");
 }

@@ -36,7 +36,9 @@ struct FramePixels {
     int height = 0;
     // Bytes from one row to the next.
     std::size_t stride = 0;
-    // Where the frame differs from the one before it; all of it when empty.
+    // Where the frame differs from the one before it, when it is drawn in
+    // the same pixels (same data, size and stride); empty when it does not
+    // differ. A frame in other pixels is new all over.
     std::vector<PixelArea> changed;
 };
 

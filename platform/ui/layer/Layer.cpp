@@ -1,6 +1,8 @@
 #include "platform/ui/layer/Layer.h"
 
+#include "platform/ui/animation/AnimationGroup.h"
 #include "platform/ui/animation/MediaClock.h"
+#include "platform/ui/animation/PropertyAnimation.h"
 #include "platform/ui/layer/LayerDelegate.h"
 #include "platform/ui/layer/TransformComponents.h"
 
@@ -376,6 +378,32 @@ bool Layer::hasAnimations() const {
 bool Layer::isAnimating(double time) const {
     return std::ranges::any_of(
         m_animations, [time](const KeyedAnimation& entry) { return !entry.animation->hasEnded(time); });
+}
+
+namespace {
+
+bool collectKeyPaths(const Animation& animation, std::vector<std::string>& keyPaths) {
+    if (auto* property = dynamic_cast<const PropertyAnimation*>(&animation)) {
+        keyPaths.push_back(property->keyPath);
+        return true;
+    }
+    if (auto* group = dynamic_cast<const AnimationGroup*>(&animation)) {
+        return std::ranges::all_of(group->animations, [&](const auto& member) {
+            return member && collectKeyPaths(*member, keyPaths);
+        });
+    }
+    return false;
+}
+
+} // namespace
+
+std::optional<std::vector<std::string>> Layer::animatedKeyPaths() const {
+    std::vector<std::string> keyPaths;
+    for (const auto& entry : m_animations) {
+        if (!collectKeyPaths(*entry.animation, keyPaths))
+            return std::nullopt;
+    }
+    return keyPaths;
 }
 
 std::shared_ptr<Layer> Layer::presentation(double time) const {

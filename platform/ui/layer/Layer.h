@@ -293,6 +293,9 @@ public:
     // Whether an animation of the layer (not of its sublayers) still changes
     // what it shows at media time `time`: one not yet begun or not yet ended.
     bool isAnimating(double time) const;
+    // The key paths the layer's animations change; none when one of them
+    // changes what no key path names (a transition).
+    std::optional<std::vector<std::string>> animatedKeyPaths() const;
 
     // A copy of the tree (sublayers and mask included) with every animation
     // applied at media time `time`.

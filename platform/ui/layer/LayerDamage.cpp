@@ -16,9 +16,22 @@ template <class Seen>
 bool note(const Layer& model, const Layer& shown, const graphics::AffineTransform& toRoot, double mediaTime,
           std::vector<Seen>& seen) {
     const std::size_t index = seen.size();
+    // Before the revision is read: letting ended animations go gives a new one.
+    const bool animated = model.hasAnimations();
     auto ink = LayerInk::ofTree(shown);
-    seen.push_back({&model, model.revision(), ink ? std::optional(toRoot.apply(*ink)) : std::nullopt,
-                    model.isAnimating(mediaTime), LayerInk::hasShadow(shown)});
+    seen.push_back({&model,
+                    model.revision(),
+                    ink ? std::optional(toRoot.apply(*ink)) : std::nullopt,
+                    model.isAnimating(mediaTime),
+                    {},
+                    {},
+                    LayerInk::hasShadow(shown)});
+    if (animated) {
+        Seen& noted = seen.back();
+        noted.animatedKeyPaths = model.animatedKeyPaths();
+        for (const std::string& keyPath : noted.animatedKeyPaths.value_or(std::vector<std::string>{}))
+            noted.animatedValues.push_back(shown.value(keyPath));
+    }
     if (model.sublayers().size() != shown.sublayers().size() || !model.mask() != !shown.mask())
         return false;
     const graphics::AffineTransform sublayersToRoot = LayerInk::sublayerSpace(shown).concatenating(toRoot);
@@ -38,6 +51,15 @@ bool note(const Layer& model, const Layer& shown, const graphics::AffineTransfor
         seen[maskIndex].shadowed = false;
     }
     return true;
+}
+
+template <class Seen> bool looksTheSame(const Seen& before, const Seen& now) {
+    if (before.revision != now.revision || before.ink != now.ink)
+        return false;
+    if (!before.animating && !now.animating)
+        return true;
+    return before.animatedKeyPaths && before.animatedKeyPaths == now.animatedKeyPaths &&
+           before.animatedValues == now.animatedValues;
 }
 
 void add(std::vector<graphics::Rect>& areas, const std::optional<graphics::Rect>& area) {
@@ -84,8 +106,7 @@ std::optional<std::vector<graphics::Rect>> LayerDamage::compare(const Layer& mod
     for (std::size_t i = 0; i < now.size(); ++i) {
         if (before[i].layer != now[i].layer)
             return std::nullopt;
-        if (before[i].revision == now[i].revision && !before[i].animating && !now[i].animating &&
-            before[i].ink == now[i].ink)
+        if (looksTheSame(before[i], now[i]))
             continue;
         add(areas, before[i].ink);
         add(areas, now[i].ink);
