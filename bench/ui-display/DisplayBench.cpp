@@ -5,7 +5,9 @@
 //     display_bench [frames] [clicks]      (needs an X server: xvfb-run -a)
 //
 // The scale comes from GDK_SCALE (1 or 2). A frame's time is the frame
-// clock's update to after-paint: layout and painting of the whole window.
+// clock's before-paint to after-paint: its update (the tick callbacks),
+// layout and painting of the window, in wall time and in the main thread's
+// processor time.
 
 #include "platform/foundation/runloop/RunLoop.h"
 #include "platform/ui/controls/button/Button.h"
@@ -23,8 +25,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <gdk/x11/gdkx.h>
 #include <gtk/gtk.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,19 +37,36 @@ using namespace std::chrono_literals;
 
 namespace {
 
+// The main thread's processor time, which a loaded machine does not stretch
+// as it stretches wall time.
+double threadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 struct FrameTimes {
     std::vector<double> milliseconds;
-    Clock::time_point start;
+    std::vector<double> processorMilliseconds;
+    std::optional<Clock::time_point> start;
+    double processorStart = 0;
 };
 
 void frameBegins(GdkFrameClock*, gpointer data) {
-    static_cast<FrameTimes*>(data)->start = Clock::now();
+    auto* times = static_cast<FrameTimes*>(data);
+    times->start = Clock::now();
+    times->processorStart = threadMilliseconds();
 }
 
+// A frame whose beginning was not seen (the first, joined halfway) is not counted.
 void frameEnds(GdkFrameClock*, gpointer data) {
     auto* times = static_cast<FrameTimes*>(data);
+    if (!times->start)
+        return;
     times->milliseconds.push_back(
-        std::chrono::duration<double, std::milli>(Clock::now() - times->start).count());
+        std::chrono::duration<double, std::milli>(Clock::now() - *times->start).count());
+    times->processorMilliseconds.push_back(threadMilliseconds() - times->processorStart);
+    times->start.reset();
 }
 
 double percentile(std::vector<double> values, double fraction) {
@@ -66,17 +87,17 @@ GtkWindow* toplevelTitled(const char* title) {
     return nullptr;
 }
 
-// Frame times of `window` while it animates, over `frames` frames.
-std::vector<double> timeFrames(GtkWindow* window, int frames) {
+// Frame times (wall and processor) of `window` while it animates, over `frames` frames.
+FrameTimes timeFrames(GtkWindow* window, int frames) {
     FrameTimes times;
     GdkFrameClock* clock = gtk_widget_get_frame_clock(GTK_WIDGET(window));
-    const gulong begin = g_signal_connect(clock, "update", G_CALLBACK(frameBegins), &times);
+    const gulong begin = g_signal_connect(clock, "before-paint", G_CALLBACK(frameBegins), &times);
     const gulong end = g_signal_connect(clock, "after-paint", G_CALLBACK(frameEnds), &times);
     foundation::RunLoop::main().runUntil(
         [&] { return static_cast<int>(times.milliseconds.size()) >= frames; }, 60s);
     g_signal_handler_disconnect(clock, begin);
     g_signal_handler_disconnect(clock, end);
-    return times.milliseconds;
+    return times;
 }
 
 // The time from XTest's click at (x, y) of `window` to `clicked` turning true.
@@ -226,7 +247,9 @@ int main(int argc, char** argv) {
     std::printf("scale %d (GDK_SCALE), median / 99th percentile\n\n",
                 gdk_surface_get_scale_factor(gtk_native_get_surface(GTK_NATIVE(ours))));
     std::printf("| | ours | GTK's widgets | samples |\n|---|---|---|---|\n");
-    report("frame, HUD or spinner turning", ourFrames, theirFrames);
+    report("frame, HUD or spinner turning", ourFrames.milliseconds, theirFrames.milliseconds);
+    report("frame, processor time of the main thread", ourFrames.processorMilliseconds,
+           theirFrames.processorMilliseconds);
     report("X click to action", ourClicks, theirClicks);
     return 0;
 }

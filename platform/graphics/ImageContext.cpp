@@ -39,6 +39,10 @@ std::optional<ImageContext> ImageContext::create(Size size, double scale, bool o
     return context;
 }
 
+const PixelBuffer* ImageContext::drawnPixels() const {
+    return m_canvas->drawnPixels();
+}
+
 Image ImageContext::makeImage() const& {
     return *Image::fromPixels(m_canvas->pixels(), m_scale);
 }

@@ -36,6 +36,9 @@ public:
     // Pixels per point.
     double scale() const { return m_scale; }
 
+    // The pixels drawn so far, without a copy: valid until the context
+    // draws again or goes. Null when the backend keeps them elsewhere.
+    const PixelBuffer* drawnPixels() const;
     // A copy of the pixels drawn so far.
     Image makeImage() const&;
     // The pixels drawn, handed to the image without a copy, when the context

@@ -19,11 +19,7 @@ std::optional<RecordedDrawing> RecordedDrawing::record(const std::function<void(
     Rect ink = recording->inkExtents();
     if (!(ink.width() > 0 && ink.height() > 0))
         return std::nullopt;
-    return RecordedDrawing(std::move(recording));
-}
-
-Rect RecordedDrawing::inkBounds() const {
-    return m_recording->inkExtents();
+    return RecordedDrawing(std::move(recording), ink);
 }
 
 } // namespace graphics

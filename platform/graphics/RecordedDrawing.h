@@ -29,15 +29,18 @@ public:
     static std::optional<RecordedDrawing> record(const std::function<void(GraphicsContext&)>& actions);
 
     // The area the drawing covers, in the user space it was recorded in.
-    Rect inkBounds() const;
+    Rect inkBounds() const { return m_ink; }
     // What the backend keeps of it.
     const std::shared_ptr<const backend::Recording>& recording() const { return m_recording; }
 
 private:
-    explicit RecordedDrawing(std::shared_ptr<const backend::Recording> recording)
-        : m_recording(std::move(recording)) {}
+    RecordedDrawing(std::shared_ptr<const backend::Recording> recording, Rect ink)
+        : m_recording(std::move(recording))
+        , m_ink(ink) {}
 
     std::shared_ptr<const backend::Recording> m_recording;
+    // Measured once: the backend replays the whole recording to measure it.
+    Rect m_ink;
 };
 
 } // namespace graphics

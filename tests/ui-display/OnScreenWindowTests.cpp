@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <sstream>
@@ -197,6 +198,46 @@ TEST_F(OnScreenWindow, TheServerShowsThePixelsOfTheHeadlessRender) {
     ASSERT_EQ(shown.width(), rendered.bitmap()->width());
     ASSERT_EQ(shown.height(), rendered.bitmap()->height());
     EXPECT_EQ(differingPixels(shown, *rendered.bitmap(), 2), 0);
+}
+
+// Frames after the first are drawn again only where they changed: after
+// each change the server still shows the whole tree as the headless render
+// draws it, with nothing left behind where things were.
+TEST_F(OnScreenWindow, AfterEachChangeTheServerShowsTheHeadlessRenderWithNothingLeftBehind) {
+    auto card = ui::View::create({40, 220, 160, 90});
+    card->setBackgroundColor(graphics::Color(0.2, 0.4, 0.9, 1));
+    card->layer()->setCornerRadius(12);
+    card->layer()->setShadowOpacity(0.5f);
+    card->layer()->setShadowRadius(8);
+    card->layer()->setShadowOffset({0, 6});
+    m_window->addSubview(card);
+    auto badge = ui::View::create({250, 400, 60, 60});
+    badge->setBackgroundColor(graphics::Color(0.9, 0.4, 0.1, 1));
+    m_window->addSubview(badge);
+    const auto id = show();
+
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"a button's title changed", [&] { m_button->setTitle("Watered today", ui::ControlState::normal); }},
+        {"a view moved across strips",
+         [&] {
+             badge->setFrame({200, 600, 60, 60});
+         }},
+        {"a shadowed view moved",
+         [&] {
+             card->setFrame({60, 380, 160, 90});
+         }},
+        {"a view hidden", [&] { m_button->setHidden(true); }},
+        {"a view removed", [&] { badge->removeFromSuperview(); }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        s_display->settle(300ms);
+        const graphics::PixelBuffer shown = s_display->capture(id);
+        const graphics::Image rendered = ui::LayerRenderer::image(*m_window->layer(), 1);
+        ASSERT_EQ(shown.width(), rendered.bitmap()->width()) << what;
+        ASSERT_EQ(shown.height(), rendered.bitmap()->height()) << what;
+        EXPECT_EQ(differingPixels(shown, *rendered.bitmap(), 2), 0) << what;
+    }
 }
 
 // The views of the tree of the given kind.

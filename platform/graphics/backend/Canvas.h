@@ -78,6 +78,9 @@ class ImageCanvas : public Canvas {
 public:
     // A copy of the pixels drawn so far.
     virtual PixelBuffer pixels() const = 0;
+    // The pixels drawn so far where they are drawn, valid until the canvas
+    // draws again or goes; null when it draws into no bitmap of its own.
+    virtual const PixelBuffer* drawnPixels() = 0;
     // The pixels drawn, handed over without a copy; the canvas has none after
     // it and draws nothing more.
     virtual PixelBuffer takePixels() = 0;

@@ -203,6 +203,13 @@ PixelBuffer CairoCanvas::pixels() const {
     return *PixelBuffer::create(0, 0);
 }
 
+const PixelBuffer* CairoCanvas::drawnPixels() {
+    if (!m_pixels)
+        return nullptr;
+    cairo_surface_flush(cairo_get_target(context()));
+    return &*m_pixels;
+}
+
 PixelBuffer CairoCanvas::takePixels() {
     cairo_surface_flush(cairo_get_target(context()));
     PixelBuffer taken = m_pixels ? std::move(*m_pixels) : pixels();

@@ -50,6 +50,7 @@ public:
     void paintRecording(const backend::Recording& recording) override;
 
     PixelBuffer pixels() const override;
+    const PixelBuffer* drawnPixels() override;
     PixelBuffer takePixels() override;
 
 private:

@@ -13,8 +13,17 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace ui::engine {
+
+// A rectangle of a frame's device pixels.
+struct PixelArea {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
 
 // A frame's pixels: 32-bit words (alpha in the top byte, then red, green,
 // blue), premultiplied: the layout of graphics::PixelBuffer.
@@ -27,6 +36,10 @@ struct FramePixels {
     int height = 0;
     // Bytes from one row to the next.
     std::size_t stride = 0;
+    // Where the frame differs from the one before it, when it is drawn in
+    // the same pixels (same data, size and stride); empty when it does not
+    // differ. A frame in other pixels is new all over.
+    std::vector<PixelArea> changed;
 };
 
 // Where the pointer's button is in its course.
@@ -40,7 +53,7 @@ public:
     virtual ~WindowClient() = default;
 
     // The window's content at `scale` device pixels per point; the pixels
-    // stay valid until the next call.
+    // stay valid until the next call, which may change them in place.
     virtual FramePixels drawFrame(int scale) = 0;
     // Whether animations still change what the window shows: while they do,
     // the engine draws a frame on every tick of the display's frame clock.

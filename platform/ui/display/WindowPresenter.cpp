@@ -5,7 +5,6 @@
 #include "platform/ui/animation/MediaClock.h"
 #include "platform/ui/display/DisplayConnection.h"
 #include "platform/ui/event/KeyInput.h"
-#include "platform/ui/layer/LayerRenderer.h"
 #include "platform/ui/view/NativeViewSource.h"
 #include "platform/ui/window/Application.h"
 #include "platform/ui/window/Window.h"
@@ -145,12 +144,16 @@ void WindowPresenter::setNeedsDisplay() {
 engine::FramePixels WindowPresenter::drawFrame(int scale) {
     m_framePending = false;
     DisplayConnection::DrawingScope drawing;
-    m_frame = LayerRenderer::image(*m_window.layer(), scale, MediaClock::now());
+    const FrameRenderer::Frame frame = m_frames.draw(*m_window.layer(), scale, MediaClock::now());
     placeNativeViews();
-    if (!m_frame || !m_frame->bitmap())
+    if (!frame.pixels)
         return {};
-    const graphics::PixelBuffer& pixels = *m_frame->bitmap();
-    return {pixels.bytes().data(), pixels.width(), pixels.height(), pixels.stride()};
+    const graphics::PixelBuffer& pixels = *frame.pixels;
+    engine::FramePixels shown{pixels.bytes().data(), pixels.width(), pixels.height(), pixels.stride(), {}};
+    for (const graphics::Rect& area : frame.redrawn)
+        shown.changed.push_back({static_cast<int>(area.minX()), static_cast<int>(area.minY()),
+                                 static_cast<int>(area.width()), static_cast<int>(area.height())});
+    return shown;
 }
 
 bool WindowPresenter::isAnimating() {

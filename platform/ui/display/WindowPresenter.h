@@ -1,10 +1,9 @@
 #pragma once
 
-#include "platform/graphics/Image.h"
 #include "platform/ui/display/DisplayEngine.h"
+#include "platform/ui/layer/FrameRenderer.h"
 
 #include <memory>
-#include <optional>
 #include <vector>
 
 namespace ui {
@@ -13,8 +12,8 @@ class View;
 class Window;
 
 // Shows one Window in a top-level window of the display engine: draws its
-// layer tree with the renderer that draws images, at the media clock's time,
-// whenever it changed or animates, and turns the pointer into the window's
+// layer tree at the media clock's time, whenever it changed or animates,
+// again only where it changed, and turns the pointer into the window's
 // touches. The window owns its presenter.
 class WindowPresenter final : public engine::WindowClient {
 public:
@@ -56,7 +55,7 @@ private:
 
     Window& m_window;
     std::unique_ptr<engine::DisplayWindow> m_displayWindow;
-    std::optional<graphics::Image> m_frame;
+    FrameRenderer m_frames;
     std::vector<LentWidget> m_lentWidgets;
     bool m_framePending = false;
 };

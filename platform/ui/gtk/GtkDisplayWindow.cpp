@@ -20,13 +20,14 @@ GtkDisplayWindow::GtkDisplayWindow(WindowClient& client)
     , m_window(GTK_WINDOW(gtk_window_new()))
     , m_layers(gtk_fixed_new())
     , m_area(gtk_drawing_area_new())
+    , m_strips(GTK_FIXED(m_layers), m_area)
     , m_inputMethod(gtk_im_multicontext_new())
     , m_pending(g_cancellable_new())
     , m_desktop(m_window, configured, this) {
     // The window is the size of its content, as a phone's screen is.
     gtk_window_set_resizable(m_window, FALSE);
-    gtk_drawing_area_set_draw_func(GTK_DRAWING_AREA(m_area), draw, this, nullptr);
     gtk_fixed_put(GTK_FIXED(m_layers), m_area, 0, 0);
+    g_signal_connect(m_area, "notify::scale-factor", G_CALLBACK(scaleChanged), this);
     gtk_window_set_child(m_window, m_layers);
 
     GtkGesture* drag = gtk_gesture_drag_new();
@@ -57,11 +58,14 @@ GtkDisplayWindow::GtkDisplayWindow(WindowClient& client)
     g_signal_connect(m_window, "notify::is-active", G_CALLBACK(activeChanged), this);
     g_signal_connect(m_window, "close-request", G_CALLBACK(closeRequest), this);
     g_signal_connect(m_window, "realize", G_CALLBACK(realized), this);
+    g_signal_connect(m_window, "unrealize", G_CALLBACK(unrealized), this);
     g_signal_connect(m_window, "map", G_CALLBACK(mapped), this);
 }
 
 GtkDisplayWindow::~GtkDisplayWindow() {
     setAnimating(false);
+    stopListeningToClock();
+    g_signal_handlers_disconnect_by_data(m_area, this);
     if (m_restTimer)
         g_source_remove(m_restTimer);
     if (m_placing)
@@ -84,6 +88,7 @@ void GtkDisplayWindow::setTitle(const std::string& title) {
 
 void GtkDisplayWindow::setContentSize(int width, int height) {
     gtk_widget_set_size_request(m_area, width, height);
+    m_strips.setSize(width, height);
 }
 
 void GtkDisplayWindow::setStyle(const WindowStyle& style) {
@@ -95,6 +100,42 @@ void GtkDisplayWindow::realized(GtkWidget*, gpointer self) {
     auto* window = static_cast<GtkDisplayWindow*>(self);
     if (window->m_style.keptBelow)
         window->m_desktop.skipTaskbarAndPager();
+    window->m_clock = gtk_widget_get_frame_clock(GTK_WIDGET(window->m_window));
+    if (!window->m_clock)
+        return;
+    g_object_ref(window->m_clock);
+    window->m_layoutHandler = g_signal_connect(window->m_clock, "layout", G_CALLBACK(layout), self);
+    if (window->m_frameNeeded)
+        gdk_frame_clock_request_phase(window->m_clock, GDK_FRAME_CLOCK_PHASE_LAYOUT);
+}
+
+void GtkDisplayWindow::unrealized(GtkWidget*, gpointer self) {
+    static_cast<GtkDisplayWindow*>(self)->stopListeningToClock();
+}
+
+void GtkDisplayWindow::stopListeningToClock() {
+    if (!m_clock)
+        return;
+    g_signal_handler_disconnect(m_clock, m_layoutHandler);
+    g_object_unref(m_clock);
+    m_clock = nullptr;
+    m_layoutHandler = 0;
+}
+
+// The frame is drawn after GTK's own layout and before it paints, so the
+// strips it changed are painted in the same tick.
+void GtkDisplayWindow::layout(GdkFrameClock*, gpointer self) {
+    auto* window = static_cast<GtkDisplayWindow*>(self);
+    if (!window->m_frameNeeded)
+        return;
+    window->m_frameNeeded = false;
+    const int scale = gtk_widget_get_scale_factor(window->m_area);
+    window->m_strips.show(window->m_client.drawFrame(scale), scale);
+    window->setAnimating(window->m_client.isAnimating());
+}
+
+void GtkDisplayWindow::scaleChanged(GObject*, GParamSpec*, gpointer self) {
+    static_cast<GtkDisplayWindow*>(self)->setNeedsDisplay();
 }
 
 // GTK has mapped the window by now, and GDK has written its own state.
@@ -147,7 +188,9 @@ void GtkDisplayWindow::present() {
 }
 
 void GtkDisplayWindow::setNeedsDisplay() {
-    gtk_widget_queue_draw(m_area);
+    m_frameNeeded = true;
+    if (m_clock)
+        gdk_frame_clock_request_phase(m_clock, GDK_FRAME_CLOCK_PHASE_LAYOUT);
 }
 
 // GTK lays its widgets out before it draws a frame, not while: a widget put
@@ -292,23 +335,6 @@ void GtkDisplayWindow::pasted(GObject* clipboard, GAsyncResult* result, gpointer
     g_free(text);
 }
 
-void GtkDisplayWindow::draw(GtkDrawingArea* area, cairo_t* cairo, int, int, gpointer self) {
-    auto* window = static_cast<GtkDisplayWindow*>(self);
-    const int scale = gtk_widget_get_scale_factor(GTK_WIDGET(area));
-    const FramePixels frame = window->m_client.drawFrame(scale);
-    if (frame.data) {
-        // Cairo only reads a source surface; the frame stays the client's.
-        cairo_surface_t* surface =
-            cairo_image_surface_create_for_data(const_cast<unsigned char*>(frame.data), CAIRO_FORMAT_ARGB32,
-                                                frame.width, frame.height, static_cast<int>(frame.stride));
-        cairo_surface_set_device_scale(surface, scale, scale);
-        cairo_set_source_surface(cairo, surface, 0, 0);
-        cairo_paint(cairo);
-        cairo_surface_destroy(surface);
-    }
-    window->setAnimating(window->m_client.isAnimating());
-}
-
 // While something animates, every tick of the frame clock asks for a frame;
 // a still window has no tick callback, so the clock stops and costs nothing.
 void GtkDisplayWindow::setAnimating(bool animating) {
@@ -320,8 +346,8 @@ void GtkDisplayWindow::setAnimating(bool animating) {
     }
 }
 
-gboolean GtkDisplayWindow::tick(GtkWidget* widget, GdkFrameClock*, gpointer) {
-    gtk_widget_queue_draw(widget);
+gboolean GtkDisplayWindow::tick(GtkWidget*, GdkFrameClock*, gpointer self) {
+    static_cast<GtkDisplayWindow*>(self)->setNeedsDisplay();
     return G_SOURCE_CONTINUE;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/display/DisplayEngine.h"
+#include "platform/ui/gtk/GtkFrameStrips.h"
 #include "platform/ui/gtk/X11DesktopWindow.h"
 
 #include <gtk/gtk.h>
@@ -8,9 +9,10 @@
 
 namespace ui::engine {
 
-// A top-level GTK window whose one child, a drawing area, paints the frames
-// its client draws and turns pointer, wheel and focus events into the
-// client's calls.
+// A top-level GTK window that shows the frames its client draws, asking for
+// one in the layout phase of a frame clock tick when the client changed or
+// animates, and turns pointer, wheel and focus events on its content area
+// into the client's calls.
 class GtkDisplayWindow final : public DisplayWindow {
 public:
     explicit GtkDisplayWindow(WindowClient& client);
@@ -28,7 +30,9 @@ public:
     void removeWidget(void* widget) override;
 
 private:
-    static void draw(GtkDrawingArea* area, cairo_t* cairo, int width, int height, gpointer self);
+    static void layout(GdkFrameClock* clock, gpointer self);
+    static void unrealized(GtkWidget* window, gpointer self);
+    static void scaleChanged(GObject* area, GParamSpec* property, gpointer self);
     static gboolean tick(GtkWidget* widget, GdkFrameClock* clock, gpointer self);
     static void dragBegin(GtkGestureDrag* gesture, double x, double y, gpointer self);
     static void dragUpdate(GtkGestureDrag* gesture, double dx, double dy, gpointer self);
@@ -55,6 +59,7 @@ private:
     bool editingKey(guint keyval, GdkModifierType state);
 
     void setAnimating(bool animating);
+    void stopListeningToClock();
     static gboolean applyPlacements(gpointer self);
 
     WindowClient& m_client;
@@ -68,7 +73,13 @@ private:
     };
     std::vector<Placement> m_placements;
     guint m_placing = 0;
+    // Takes the input; the frames are shown above it.
     GtkWidget* m_area;
+    GtkFrameStrips m_strips;
+    // The window's frame clock while it is realized, and the handler of its layout phase.
+    GdkFrameClock* m_clock = nullptr;
+    gulong m_layoutHandler = 0;
+    bool m_frameNeeded = false;
     GtkIMContext* m_inputMethod;
     GCancellable* m_pending;
     bool m_textInputActive = false;

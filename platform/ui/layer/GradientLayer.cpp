@@ -46,4 +46,11 @@ void GradientLayer::drawInContext(graphics::GraphicsContext& context) const {
                                at(m_endPoint));
 }
 
+std::optional<graphics::Rect> GradientLayer::contentBounds() const {
+    auto drawn = Layer::contentBounds();
+    if (!drawn || m_colors.empty())
+        return drawn;
+    return drawn->isEmpty() ? bounds() : drawn->unionWith(bounds());
+}
+
 } // namespace ui

@@ -18,23 +18,36 @@ public:
     // In order along the line; empty draws nothing.
     const std::vector<graphics::Color>& colors() const { return m_colors; }
     // Redrawn at the next display pass.
-    void setColors(std::vector<graphics::Color> colors) { m_colors = std::move(colors); }
+    void setColors(std::vector<graphics::Color> colors) {
+        m_colors = std::move(colors);
+        changed();
+    }
     // Where along the line (0 to 1) each colour sits, one per colour; absent spreads them evenly.
     const std::optional<std::vector<double>>& locations() const { return m_locations; }
     // Absent spreads the colours evenly.
-    void setLocations(std::optional<std::vector<double>> locations) { m_locations = std::move(locations); }
+    void setLocations(std::optional<std::vector<double>> locations) {
+        m_locations = std::move(locations);
+        changed();
+    }
     // Top centre (0.5, 0) by default.
     graphics::Point startPoint() const { return m_startPoint; }
     // A fraction of the bounds, not points.
-    void setStartPoint(graphics::Point point) { m_startPoint = point; }
+    void setStartPoint(graphics::Point point) {
+        m_startPoint = point;
+        changed();
+    }
     // Bottom centre (0.5, 1) by default.
     graphics::Point endPoint() const { return m_endPoint; }
     // A fraction of the bounds, not points.
-    void setEndPoint(graphics::Point point) { m_endPoint = point; }
+    void setEndPoint(graphics::Point point) {
+        m_endPoint = point;
+        changed();
+    }
 
     std::optional<AnimationValue> value(std::string_view keyPath) const override;
     bool setValue(std::string_view keyPath, const AnimationValue& value) override;
     void drawInContext(graphics::GraphicsContext& context) const override;
+    std::optional<graphics::Rect> contentBounds() const override;
 
 protected:
     GradientLayer() = default;

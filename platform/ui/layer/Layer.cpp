@@ -1,20 +1,32 @@
 #include "platform/ui/layer/Layer.h"
 
+#include "platform/ui/animation/AnimationGroup.h"
 #include "platform/ui/animation/MediaClock.h"
+#include "platform/ui/animation/PropertyAnimation.h"
 #include "platform/ui/layer/LayerDelegate.h"
 #include "platform/ui/layer/TransformComponents.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace ui {
 
 namespace {
+
+std::atomic<std::uint64_t> lastRevision{0};
+
+std::uint64_t nextRevision() {
+    return lastRevision.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 
 template <class T> const T* as(const AnimationValue& value) {
     return std::get_if<T>(&value);
 }
 
 } // namespace
+
+Layer::Layer()
+    : m_revision(nextRevision()) {}
 
 std::shared_ptr<Layer> Layer::create() {
     return std::shared_ptr<Layer>(new Layer);
@@ -47,7 +59,17 @@ Layer::Layer(const Layer& other)
     , m_delegate(other.m_delegate)
     , m_needsDisplay(other.m_needsDisplay)
     , m_drawing(other.m_drawing)
-    , m_animations(other.m_animations) {}
+    , m_animations(other.m_animations)
+    , m_revision(nextRevision()) {}
+
+void Layer::changed() {
+    m_revision = nextRevision();
+    LayerChanges::note();
+}
+
+std::optional<graphics::Rect> Layer::contentBounds() const {
+    return m_drawing ? m_drawing->inkBounds() : graphics::Rect{};
+}
 
 std::shared_ptr<Layer> Layer::copyLayer() const {
     return std::shared_ptr<Layer>(new Layer(*this));
@@ -71,14 +93,14 @@ void Layer::setFrame(const graphics::Rect& frame) {
     m_bounds.size = rect.size;
     m_position = {rect.origin.x + m_anchorPoint.x * rect.size.width,
                   rect.origin.y + m_anchorPoint.y * rect.size.height};
-    LayerChanges::note();
+    changed();
 }
 
 void Layer::adopt(const std::shared_ptr<Layer>& layer) {
     if (auto previous = layer->superlayer())
         std::erase(previous->m_sublayers, layer);
     layer->m_superlayer = std::static_pointer_cast<Layer>(shared_from_this());
-    LayerChanges::note();
+    changed();
 }
 
 void Layer::setSublayers(std::vector<std::shared_ptr<Layer>> sublayers) {
@@ -121,7 +143,7 @@ void Layer::removeFromSuperlayer() {
     auto protector = std::static_pointer_cast<Layer>(shared_from_this());
     std::erase(parent->m_sublayers, protector);
     m_superlayer.reset();
-    LayerChanges::note();
+    changed();
 }
 
 std::optional<AnimationValue> Layer::value(std::string_view keyPath) const {
@@ -279,6 +301,7 @@ bool Layer::setValue(std::string_view keyPath, const AnimationValue& value) {
 }
 
 void Layer::display() {
+    m_revision = nextRevision();
     m_needsDisplay = false;
     m_drawing.reset();
     auto owner = delegate();
@@ -301,9 +324,11 @@ void Layer::drawInContext(graphics::GraphicsContext& context) const {
 
 void Layer::pruneEnded() const {
     const double now = MediaClock::now();
-    std::erase_if(m_animations, [now](const KeyedAnimation& entry) {
-        return entry.animation->isRemovedOnCompletion && entry.animation->hasEnded(now);
-    });
+    // An animation that holds its last value shows it until it goes.
+    if (std::erase_if(m_animations, [now](const KeyedAnimation& entry) {
+            return entry.animation->isRemovedOnCompletion && entry.animation->hasEnded(now);
+        }) > 0)
+        m_revision = nextRevision();
 }
 
 void Layer::addAnimation(const Animation& animation, std::optional<std::string> key) {
@@ -313,7 +338,7 @@ void Layer::addAnimation(const Animation& animation, std::optional<std::string> 
     if (key)
         std::erase_if(m_animations, [&](const KeyedAnimation& entry) { return entry.key == key; });
     m_animations.push_back({std::move(key), std::move(copy)});
-    LayerChanges::note();
+    changed();
 }
 
 std::shared_ptr<const Animation> Layer::animation(std::string_view key) const {
@@ -337,12 +362,12 @@ std::vector<std::string> Layer::animationKeys() const {
 
 void Layer::removeAnimation(std::string_view key) {
     std::erase_if(m_animations, [&](const KeyedAnimation& entry) { return entry.key == key; });
-    LayerChanges::note();
+    changed();
 }
 
 void Layer::removeAllAnimations() {
     m_animations.clear();
-    LayerChanges::note();
+    changed();
 }
 
 bool Layer::hasAnimations() const {
@@ -353,6 +378,32 @@ bool Layer::hasAnimations() const {
 bool Layer::isAnimating(double time) const {
     return std::ranges::any_of(
         m_animations, [time](const KeyedAnimation& entry) { return !entry.animation->hasEnded(time); });
+}
+
+namespace {
+
+bool collectKeyPaths(const Animation& animation, std::vector<std::string>& keyPaths) {
+    if (auto* property = dynamic_cast<const PropertyAnimation*>(&animation)) {
+        keyPaths.push_back(property->keyPath);
+        return true;
+    }
+    if (auto* group = dynamic_cast<const AnimationGroup*>(&animation)) {
+        return std::ranges::all_of(group->animations, [&](const auto& member) {
+            return member && collectKeyPaths(*member, keyPaths);
+        });
+    }
+    return false;
+}
+
+} // namespace
+
+std::optional<std::vector<std::string>> Layer::animatedKeyPaths() const {
+    std::vector<std::string> keyPaths;
+    for (const auto& entry : m_animations) {
+        if (!collectKeyPaths(*entry.animation, keyPaths))
+            return std::nullopt;
+    }
+    return keyPaths;
 }
 
 std::shared_ptr<Layer> Layer::presentation(double time) const {

@@ -15,6 +15,7 @@
 #include "platform/ui/layer/LayerChanges.h"
 #include "platform/ui/runtime/Object.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,35 +52,35 @@ public:
     // Changes the layer's own coordinate space.
     void setBounds(const graphics::Rect& bounds) {
         m_bounds = bounds;
-        LayerChanges::note();
+        changed();
     }
     // Where the anchor point sits in the superlayer.
     graphics::Point position() const { return m_position; }
     // Moves the layer.
     void setPosition(graphics::Point position) {
         m_position = position;
-        LayerChanges::note();
+        changed();
     }
     // The point of the bounds the layer turns and scales about, as a unit-square fraction.
     graphics::Point anchorPoint() const { return m_anchorPoint; }
     // Changes the anchor point.
     void setAnchorPoint(graphics::Point anchorPoint) {
         m_anchorPoint = anchorPoint;
-        LayerChanges::note();
+        changed();
     }
     // The transform about the anchor point.
     const graphics::AffineTransform& transform() const { return m_transform; }
     // Changes the transform.
     void setTransform(const graphics::AffineTransform& transform) {
         m_transform = transform;
-        LayerChanges::note();
+        changed();
     }
     // The transform applied to the sublayers, about the bounds' centre.
     const graphics::AffineTransform& sublayerTransform() const { return m_sublayerTransform; }
     // Changes the sublayers' transform.
     void setSublayerTransform(const graphics::AffineTransform& transform) {
         m_sublayerTransform = transform;
-        LayerChanges::note();
+        changed();
     }
     // The bounds as the superlayer sees them: the smallest upright rectangle
     // around the transformed bounds. Setting it sets position and bounds size
@@ -95,63 +96,63 @@ public:
     // Changes the opacity.
     void setOpacity(float opacity) {
         m_opacity = opacity;
-        LayerChanges::note();
+        changed();
     }
     // Whether the layer is hidden, sublayers and all.
     bool isHidden() const { return m_hidden; }
     // Hides or shows the layer.
     void setHidden(bool hidden) {
         m_hidden = hidden;
-        LayerChanges::note();
+        changed();
     }
     // The colour filling the bounds (within the corners); none for clear.
     const std::optional<graphics::Color>& backgroundColor() const { return m_backgroundColor; }
     // Changes the background.
     void setBackgroundColor(std::optional<graphics::Color> color) {
         m_backgroundColor = color;
-        LayerChanges::note();
+        changed();
     }
     // The radius of the rounded corners of background and border.
     double cornerRadius() const { return m_cornerRadius; }
     // Rounds the corners (see maskedCorners()).
     void setCornerRadius(double radius) {
         m_cornerRadius = radius;
-        LayerChanges::note();
+        changed();
     }
     // The corners the radius applies to; all by default.
     graphics::RectCorner maskedCorners() const { return m_maskedCorners; }
     // Changes which corners are rounded.
     void setMaskedCorners(graphics::RectCorner corners) {
         m_maskedCorners = corners;
-        LayerChanges::note();
+        changed();
     }
     // The border's width, drawn inside the bounds.
     double borderWidth() const { return m_borderWidth; }
     // Changes the border's width.
     void setBorderWidth(double width) {
         m_borderWidth = width;
-        LayerChanges::note();
+        changed();
     }
     // The border's colour; none draws no border.
     const std::optional<graphics::Color>& borderColor() const { return m_borderColor; }
     // Changes the border's colour.
     void setBorderColor(std::optional<graphics::Color> color) {
         m_borderColor = color;
-        LayerChanges::note();
+        changed();
     }
     // Whether content and sublayers are cut at the (rounded) bounds.
     bool masksToBounds() const { return m_masksToBounds; }
     // Cuts content and sublayers at the bounds, or not.
     void setMasksToBounds(bool masks) {
         m_masksToBounds = masks;
-        LayerChanges::note();
+        changed();
     }
     // A promise that the content fills the bounds.
     bool isOpaque() const { return m_opaque; }
     // Makes or drops the promise.
     void setOpaque(bool opaque) {
         m_opaque = opaque;
-        LayerChanges::note();
+        changed();
     }
 
     // Shadow: drawn below the layer from its content's (or the shadow path's) outline.
@@ -159,35 +160,35 @@ public:
     // Changes the shadow's colour; none draws no shadow.
     void setShadowColor(std::optional<graphics::Color> color) {
         m_shadowColor = color;
-        LayerChanges::note();
+        changed();
     }
     // The shadow's opacity; 0 (no shadow) by default.
     float shadowOpacity() const { return m_shadowOpacity; }
     // Changes the shadow's opacity.
     void setShadowOpacity(float opacity) {
         m_shadowOpacity = opacity;
-        LayerChanges::note();
+        changed();
     }
     // How far the shadow is moved from the layer.
     graphics::Size shadowOffset() const { return m_shadowOffset; }
     // Changes the shadow's offset.
     void setShadowOffset(graphics::Size offset) {
         m_shadowOffset = offset;
-        LayerChanges::note();
+        changed();
     }
     // The shadow's blur radius.
     double shadowRadius() const { return m_shadowRadius; }
     // Changes the shadow's blur radius.
     void setShadowRadius(double radius) {
         m_shadowRadius = radius;
-        LayerChanges::note();
+        changed();
     }
     // The shadow's outline in the layer's space; none follows the content.
     const std::optional<graphics::Path>& shadowPath() const { return m_shadowPath; }
     // Changes the shadow's outline.
     void setShadowPath(std::optional<graphics::Path> path) {
         m_shadowPath = std::move(path);
-        LayerChanges::note();
+        changed();
     }
 
     // A bitmap shown over the background, placed in the bounds by the gravity.
@@ -195,14 +196,14 @@ public:
     // Shows `image` over the background; none shows nothing.
     void setContents(std::optional<graphics::Image> image) {
         m_contents = std::move(image);
-        LayerChanges::note();
+        changed();
     }
     // How the contents are placed in the bounds.
     ContentsGravity contentsGravity() const { return m_contentsGravity; }
     // Changes how the contents are placed.
     void setContentsGravity(ContentsGravity gravity) {
         m_contentsGravity = gravity;
-        LayerChanges::note();
+        changed();
     }
 
     // A name for finding the layer in a tree; none by default.
@@ -210,7 +211,7 @@ public:
     // Changes the name.
     void setName(std::optional<std::string> name) {
         m_name = std::move(name);
-        LayerChanges::note();
+        changed();
     }
 
     // The tree. Sublayers are owned; the superlayer is a weak back reference.
@@ -233,22 +234,30 @@ public:
     // Sets the mask layer; null for none.
     void setMask(std::shared_ptr<Layer> mask) {
         m_mask = std::move(mask);
-        LayerChanges::note();
+        changed();
     }
+
+    // A number that changes whenever what the layer itself shows may change
+    // (a property, its content, its animations). No two layers share one, so
+    // a layer that takes another's place never looks unchanged.
+    std::uint64_t revision() const { return m_revision; }
+    // Where drawInContext can paint, in the bounds space (empty for nowhere);
+    // none when the layer cannot tell.
+    virtual std::optional<graphics::Rect> contentBounds() const;
 
     // The view (or other owner) that draws the content and lays out sublayers.
     std::shared_ptr<LayerDelegate> delegate() const { return m_delegate.lock(); }
     // Sets the delegate, held weakly.
     void setDelegate(const std::shared_ptr<LayerDelegate>& delegate) {
         m_delegate = delegate;
-        LayerChanges::note();
+        changed();
     }
     // Whether the content is to be drawn again.
     bool needsDisplay() const { return m_needsDisplay; }
     // Marks the content to be drawn again at the next displayIfNeeded().
     void setNeedsDisplay() {
         m_needsDisplay = true;
-        LayerChanges::note();
+        changed();
     }
     // Records the delegate's drawing as the layer's retained content (vector
     // commands, replayed at any scale) and clears needsDisplay.
@@ -284,6 +293,9 @@ public:
     // Whether an animation of the layer (not of its sublayers) still changes
     // what it shows at media time `time`: one not yet begun or not yet ended.
     bool isAnimating(double time) const;
+    // The key paths the layer's animations change; none when one of them
+    // changes what no key path names (a transition).
+    std::optional<std::vector<std::string>> animatedKeyPaths() const;
 
     // A copy of the tree (sublayers and mask included) with every animation
     // applied at media time `time`.
@@ -292,9 +304,11 @@ public:
     std::optional<AnimationValue> presentationValue(std::string_view keyPath, double time) const;
 
 protected:
-    Layer() = default;
+    Layer();
     // For copyLayer(): the properties and animations, no sublayers.
     Layer(const Layer& other);
+    // Something the layer shows changed: a new revision, and a frame for the screens that show it.
+    void changed();
 
 private:
     struct KeyedAnimation {
@@ -333,6 +347,7 @@ private:
     bool m_needsDisplay = true;
     std::optional<graphics::RecordedDrawing> m_drawing;
     mutable std::vector<KeyedAnimation> m_animations;
+    mutable std::uint64_t m_revision;
 };
 
 } // namespace ui

@@ -3,6 +3,7 @@
 #include "platform/graphics/ImageRenderer.h"
 #include "platform/ui/layer/Layer.h"
 #include "platform/ui/layer/LayerDelegate.h"
+#include "platform/ui/layer/LayerInk.h"
 #include "platform/ui/layer/ShadowBlur.h"
 
 #include <cmath>
@@ -81,13 +82,8 @@ void drawBody(const Layer& layer, GraphicsContext& context) {
     // Sublayers under a sublayer transform scaled to nothing are not seen.
     if (!layer.sublayers().empty() && layer.sublayerTransform().inverted()) {
         GraphicsContext::StateSaver sublayerSpace(context);
-        if (!layer.sublayerTransform().isIdentity()) {
-            // The sublayer transform turns about the centre of the bounds.
-            const double cx = layer.bounds().midX(), cy = layer.bounds().midY();
-            context.concatenate(graphics::AffineTransform::translation(-cx, -cy)
-                                    .concatenating(layer.sublayerTransform())
-                                    .concatenating(graphics::AffineTransform::translation(cx, cy)));
-        }
+        if (!layer.sublayerTransform().isIdentity())
+            context.concatenate(LayerInk::sublayerSpace(layer));
         for (const auto& sublayer : layer.sublayers())
             renderTree(*sublayer, context);
     }
@@ -96,11 +92,6 @@ void drawBody(const Layer& layer, GraphicsContext& context) {
         style.lineWidth = layer.borderWidth();
         context.stroke(boundsOutline(layer, layer.borderWidth() / 2), *layer.borderColor(), style);
     }
-}
-
-bool hasShadow(const Layer& layer) {
-    return layer.shadowOpacity() > 0 && layer.shadowColor() && layer.shadowColor()->alpha() > 0 &&
-           !layer.masksToBounds();
 }
 
 // Paints the blurred silhouette of `silhouette` (a picture on the device) in
@@ -149,9 +140,14 @@ void renderTree(const Layer& layer, GraphicsContext& context) {
     // backend would refuse the matrix and stop drawing everything after it.
     if (!layer.transformToSuperlayer().inverted())
         return;
+    // A tree whose paint falls outside the clip costs nothing: neither its
+    // text nor its shadow is drawn.
+    auto ink = LayerInk::ofTreeInSuperlayer(layer);
+    if (!ink || !ink->intersects(context.clipBoundingBox()))
+        return;
     GraphicsContext::StateSaver saved(context);
     context.concatenate(layer.transformToSuperlayer());
-    const bool shadow = hasShadow(layer);
+    const bool shadow = LayerInk::hasShadow(layer);
     const bool grouped = shadow || layer.mask() || layer.opacity() < 1;
     if (!grouped) {
         drawBody(layer, context);
@@ -212,7 +208,11 @@ void LayerRenderer::render(Layer& layer, GraphicsContext& context) {
 
 void LayerRenderer::render(Layer& layer, GraphicsContext& context, double mediaTime) {
     prepare(layer);
-    renderRoot(*layer.presentation(mediaTime), context);
+    renderPresentation(*layer.presentation(mediaTime), context);
+}
+
+void LayerRenderer::renderPresentation(const Layer& presentation, GraphicsContext& context) {
+    renderRoot(presentation, context);
 }
 
 graphics::Image LayerRenderer::image(Layer& layer, double scale, std::optional<double> mediaTime) {

@@ -25,6 +25,8 @@ public:
     static void render(Layer& layer, graphics::GraphicsContext& context);
     // Draws the presentation of the tree at a media time.
     static void render(Layer& layer, graphics::GraphicsContext& context, double mediaTime);
+    // Draws a presentation copy (Layer::presentation) of a tree already prepared, as it is.
+    static void renderPresentation(const Layer& presentation, graphics::GraphicsContext& context);
 
     // The tree rendered into an image of the layer's bounds size.
     static graphics::Image image(Layer& layer, double scale = 1,

@@ -20,6 +20,7 @@ std::optional<std::vector<double>> ShapeLayer::lineDashPattern() const {
 
 void ShapeLayer::setLineDashPattern(std::optional<std::vector<double>> pattern) {
     m_style.dashPattern = pattern.value_or(std::vector<double>{});
+    changed();
 }
 
 std::optional<AnimationValue> ShapeLayer::value(std::string_view keyPath) const {
@@ -78,6 +79,19 @@ void ShapeLayer::drawInContext(graphics::GraphicsContext& context) const {
         context.stroke(*m_path, *m_strokeColor, m_style);
     else
         context.stroke(m_path->trimmed(from, to), *m_strokeColor, m_style);
+}
+
+std::optional<graphics::Rect> ShapeLayer::contentBounds() const {
+    auto drawn = Layer::contentBounds();
+    if (!drawn || !m_path || m_path->isEmpty())
+        return drawn;
+    graphics::Rect shape = m_path->bounds();
+    if (m_strokeColor && m_style.lineWidth > 0) {
+        // A mitred corner reaches out up to the mitre limit times half the width.
+        const double reach = m_style.lineWidth / 2 * std::max(1.0, m_style.miterLimit) + 1;
+        shape = shape.insetBy(-reach, -reach);
+    }
+    return drawn->isEmpty() ? shape : drawn->unionWith(shape);
 }
 
 } // namespace ui

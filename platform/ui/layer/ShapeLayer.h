@@ -25,35 +25,59 @@ public:
     // The outline drawn, in the layer's coordinates; absent draws nothing.
     const std::optional<graphics::Path>& path() const { return m_path; }
     // Redrawn at the next display pass.
-    void setPath(std::optional<graphics::Path> path) { m_path = std::move(path); }
+    void setPath(std::optional<graphics::Path> path) {
+        m_path = std::move(path);
+        changed();
+    }
     // Opaque black by default; absent leaves the inside unpainted.
     const std::optional<graphics::Color>& fillColor() const { return m_fillColor; }
     // Absent fills nothing (stroke-only shapes).
-    void setFillColor(std::optional<graphics::Color> color) { m_fillColor = color; }
+    void setFillColor(std::optional<graphics::Color> color) {
+        m_fillColor = color;
+        changed();
+    }
     // Which parts of a self-crossing path are inside; non-zero by default.
     graphics::FillRule fillRule() const { return m_fillRule; }
     // Changes which parts of the path are filled.
-    void setFillRule(graphics::FillRule rule) { m_fillRule = rule; }
+    void setFillRule(graphics::FillRule rule) {
+        m_fillRule = rule;
+        changed();
+    }
     // Absent (the default) strokes nothing.
     const std::optional<graphics::Color>& strokeColor() const { return m_strokeColor; }
     // Absent turns the stroke off.
-    void setStrokeColor(std::optional<graphics::Color> color) { m_strokeColor = color; }
+    void setStrokeColor(std::optional<graphics::Color> color) {
+        m_strokeColor = color;
+        changed();
+    }
     // The stroke's width in points.
     double lineWidth() const { return m_style.lineWidth; }
     // Changes the stroke's width.
-    void setLineWidth(double width) { m_style.lineWidth = width; }
+    void setLineWidth(double width) {
+        m_style.lineWidth = width;
+        changed();
+    }
     // How open ends of the stroke are drawn.
     graphics::LineCap lineCap() const { return m_style.lineCap; }
     // Changes how open ends are drawn.
-    void setLineCap(graphics::LineCap cap) { m_style.lineCap = cap; }
+    void setLineCap(graphics::LineCap cap) {
+        m_style.lineCap = cap;
+        changed();
+    }
     // How corners of the stroke are drawn.
     graphics::LineJoin lineJoin() const { return m_style.lineJoin; }
     // Changes how corners are drawn.
-    void setLineJoin(graphics::LineJoin join) { m_style.lineJoin = join; }
+    void setLineJoin(graphics::LineJoin join) {
+        m_style.lineJoin = join;
+        changed();
+    }
     // How far a mitred corner may reach before it is bevelled instead.
     double miterLimit() const { return m_style.miterLimit; }
     // Changes the mitre limit.
-    void setMiterLimit(double limit) { m_style.miterLimit = limit; }
+    void setMiterLimit(double limit) {
+        m_style.miterLimit = limit;
+        changed();
+    }
     // Painted and unpainted lengths in turn; none (or empty) strokes a solid line.
     std::optional<std::vector<double>> lineDashPattern() const;
     // Absent or empty draws a solid line.
@@ -61,19 +85,29 @@ public:
     // How far into the dash pattern the stroke starts.
     double lineDashPhase() const { return m_style.dashPhase; }
     // Shifts the dashes along the path (animatable, for marching ants).
-    void setLineDashPhase(double phase) { m_style.dashPhase = phase; }
+    void setLineDashPhase(double phase) {
+        m_style.dashPhase = phase;
+        changed();
+    }
     // Where along the path (0 to 1) the stroke begins; 0 by default.
     double strokeStart() const { return m_strokeStart; }
     // Animatable: with strokeEnd it draws part of the path.
-    void setStrokeStart(double fraction) { m_strokeStart = fraction; }
+    void setStrokeStart(double fraction) {
+        m_strokeStart = fraction;
+        changed();
+    }
     // Where along the path (0 to 1) the stroke ends; 1 by default.
     double strokeEnd() const { return m_strokeEnd; }
     // Animatable: growing it from 0 draws the path on.
-    void setStrokeEnd(double fraction) { m_strokeEnd = fraction; }
+    void setStrokeEnd(double fraction) {
+        m_strokeEnd = fraction;
+        changed();
+    }
 
     std::optional<AnimationValue> value(std::string_view keyPath) const override;
     bool setValue(std::string_view keyPath, const AnimationValue& value) override;
     void drawInContext(graphics::GraphicsContext& context) const override;
+    std::optional<graphics::Rect> contentBounds() const override;
 
 protected:
     ShapeLayer() = default;

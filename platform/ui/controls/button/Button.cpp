@@ -78,9 +78,13 @@ void Button::setImageEdgeInsets(const graphics::EdgeInsets& insets) {
 }
 
 void Button::updateTitleLabel() {
+    // Laying out calls this too: only a title that changed asks for another
+    // layout, else every layout would ask for the next, and every frame redraw the title.
+    const std::uint64_t before = m_titleLabel->layer()->revision();
     m_titleLabel->setText(currentTitle());
     m_titleLabel->setTextColor(currentTitleColor());
-    setNeedsLayout();
+    if (m_titleLabel->layer()->revision() != before)
+        setNeedsLayout();
 }
 
 void Button::layoutSubviews() {

@@ -42,6 +42,9 @@ Label::Label()
 }
 
 void Label::setText(std::optional<std::string> text) {
+    // The same text again changes nothing on screen: nothing to lay out or draw.
+    if (!m_attributedText && text == m_text)
+        return;
     m_text = std::move(text);
     m_attributedText.reset();
     invalidateIntrinsicContentSize();
@@ -70,6 +73,8 @@ void Label::setFont(std::optional<graphics::Font> font) {
 }
 
 void Label::setTextColor(std::optional<graphics::Color> color) {
+    if (color.value_or(graphics::Color::label()) == m_textColor)
+        return;
     m_textColor = color.value_or(graphics::Color::label());
     setNeedsDisplay();
 }
