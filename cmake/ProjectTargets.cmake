@@ -122,6 +122,12 @@ function(project_compile_settings name scope pch)
     # unnoticed.
     target_compile_options(${name} PRIVATE -pthread -fpch-preprocess -Winvalid-pch)
   endif()
+  if(DEWDROP_UNITY_BUILD)
+    # A batch includes its sources, so GCC takes each for a header and warns
+    # of every test fixture kept in an anonymous namespace, which is where a
+    # source file's own fixtures belong.
+    target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+  endif()
   set_target_properties(${name} PROPERTIES
     UNITY_BUILD ${DEWDROP_UNITY_BUILD}
     UNITY_BUILD_MODE BATCH

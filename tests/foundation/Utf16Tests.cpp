@@ -27,8 +27,9 @@ TEST_P(Utf8ToUtf16, ReplacesEachMaximalIllFormedPartOnce) {
     EXPECT_EQ(mapped.units, example.units);
     EXPECT_EQ(mapped.byteOffsets, example.byteOffsets);
     EXPECT_EQ(isValidUtf8(example.utf8), example.valid);
-    if (example.valid)
+    if (example.valid) {
         EXPECT_EQ(utf8FromUtf16(example.units), example.utf8);
+    }
 }
 
 constexpr char16_t replacement = 0xFFFD;

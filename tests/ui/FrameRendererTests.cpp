@@ -25,7 +25,7 @@ constexpr double firstFrame = 100;
 // A small screen: a label, a card with a shadow and a badge on it, a box,
 // a shape in a group, and a dot whose animation runs from the first frame
 // for a second.
-struct Screen {
+struct Stage {
     std::shared_ptr<View> root = View::create({0, 0, 200, 300});
     std::shared_ptr<Label> title = Label::create({10, 10, 150, 30});
     std::shared_ptr<View> card = View::create({20, 60, 100, 60});
@@ -35,7 +35,7 @@ struct Screen {
     std::shared_ptr<ShapeLayer> shape = ShapeLayer::create();
     std::shared_ptr<View> dot = View::create({10, 140, 16, 16});
 
-    Screen() {
+    Stage() {
         root->setBackgroundColor(Color::white());
         title->setText("Before");
         root->addSubview(title);
@@ -66,7 +66,7 @@ struct Screen {
     }
 };
 
-using Step = std::function<void(Screen&)>;
+using Step = std::function<void(Stage&)>;
 
 struct Case {
     const char* name;
@@ -110,64 +110,62 @@ double area(const std::vector<graphics::Rect>& areas) {
 // equals the whole tree drawn anew.
 TEST(FrameRenderer, KeptFrameEqualsAWholeRenderAfterEachChange) {
     const std::vector<Case> cases = {
-        {"nothing changed", {[](Screen&) {}}, true},
+        {"nothing changed", {[](Stage&) {}}, true},
         {"a label's text changed",
-         {[](Screen& s) { s.title->setText("After, and longer"); }, [](Screen& s) { s.title->setText("A"); }},
+         {[](Stage& s) { s.title->setText("After, and longer"); }, [](Stage& s) { s.title->setText("A"); }},
          true},
         {"a view moved",
-         {[](Screen& s) {
+         {[](Stage& s) {
               s.box->setFrame({100, 230, 40, 40});
           },
-          [](Screen& s) {
+          [](Stage& s) {
               s.box->setFrame({150, 20, 40, 40});
           }},
          true},
         {"a layer hidden, then shown",
-         {[](Screen& s) { s.box->setHidden(true); }, [](Screen& s) { s.box->setHidden(false); }},
+         {[](Stage& s) { s.box->setHidden(true); }, [](Stage& s) { s.box->setHidden(false); }},
          true},
         {"a shadowed layer moved",
-         {[](Screen& s) {
+         {[](Stage& s) {
               s.card->setFrame({40, 90, 100, 60});
           },
-          [](Screen& s) {
+          [](Stage& s) {
               s.card->setFrame({30, 200, 100, 60});
           }},
          true},
         {"a sublayer of a shadowed layer changed",
-         {[](Screen& s) { s.badge->setBackgroundColor(Color::systemGreen()); },
-          [](Screen& s) {
+         {[](Stage& s) { s.badge->setBackgroundColor(Color::systemGreen()); },
+          [](Stage& s) {
               s.badge->setFrame({90, 40, 20, 30});
           }},
          true},
         {"a layer moved into a shadow and out",
-         {[](Screen& s) {
+         {[](Stage& s) {
               s.box->setFrame({30, 124, 30, 8});
           },
-          [](Screen& s) {
+          [](Stage& s) {
               s.box->setFrame({150, 250, 40, 40});
           }},
          true},
         {"a shadow's radius and offset changed",
-         {[](Screen& s) {
+         {[](Stage& s) {
              s.card->layer()->setShadowRadius(16);
              s.card->layer()->setShadowOffset({6, 10});
          }},
          true},
         {"a shape's path changed",
-         {[](Screen& s) {
+         {[](Stage& s) {
              s.shape->setPath(graphics::Path::rect({-5, 20, 90, 20}));
          }},
          true},
         {"a group faded and turned",
-         {[](Screen& s) { s.group->setAlpha(0.5); },
-          [](Screen& s) {
-              s.group->layer()->setSublayerTransform(graphics::AffineTransform::rotation(0.4));
-          }},
+         {[](Stage& s) { s.group->setAlpha(0.5); },
+          [](Stage& s) { s.group->layer()->setSublayerTransform(graphics::AffineTransform::rotation(0.4)); }},
          true},
-        {"an animation running, then ended", {[](Screen&) {}, [](Screen&) {}, [](Screen&) {}}, true},
-        {"a sublayer removed", {[](Screen& s) { s.box->removeFromSuperview(); }}, false},
+        {"an animation running, then ended", {[](Stage&) {}, [](Stage&) {}, [](Stage&) {}}, true},
+        {"a sublayer removed", {[](Stage& s) { s.box->removeFromSuperview(); }}, false},
         {"a sublayer added",
-         {[](Screen& s) {
+         {[](Stage& s) {
              auto added = View::create({60, 240, 30, 30});
              added->setBackgroundColor(Color::systemPurple());
              s.root->addSubview(added);
@@ -175,7 +173,7 @@ TEST(FrameRenderer, KeptFrameEqualsAWholeRenderAfterEachChange) {
          false},
     };
     for (const Case& test : cases) {
-        Screen screen;
+        Stage screen;
         FrameRenderer frames;
         double time = firstFrame;
         auto first = frames.draw(*screen.root->layer(), scale, time);
@@ -199,7 +197,7 @@ TEST(FrameRenderer, KeptFrameEqualsAWholeRenderAfterEachChange) {
 }
 
 TEST(FrameRenderer, AStillTreeIsNotDrawnAgain) {
-    Screen screen;
+    Stage screen;
     screen.dot->layer()->removeAllAnimations();
     FrameRenderer frames;
     frames.draw(*screen.root->layer(), scale, firstFrame);
@@ -209,7 +207,7 @@ TEST(FrameRenderer, AStillTreeIsNotDrawnAgain) {
 }
 
 TEST(FrameRenderer, AnotherScaleOrSizeDrawsTheWholeFrame) {
-    Screen screen;
+    Stage screen;
     FrameRenderer frames;
     frames.draw(*screen.root->layer(), scale, firstFrame);
     auto sharper = frames.draw(*screen.root->layer(), 3, firstFrame);
@@ -227,7 +225,7 @@ TEST(FrameRenderer, AnotherScaleOrSizeDrawsTheWholeFrame) {
 // A turn in steps (an activity indicator's) changes the frame only when it
 // steps; the frames between draw nothing.
 TEST(FrameRenderer, AnAnimationInStepsIsDrawnOnlyWhenItSteps) {
-    Screen screen;
+    Stage screen;
     auto turn = KeyframeAnimation::create("transform.rotation");
     turn->values = {0.0, 0.5, 1.0, 1.5};
     turn->calculationMode = KeyframeAnimation::CalculationMode::discrete;

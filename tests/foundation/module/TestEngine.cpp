@@ -17,10 +17,6 @@ int answer() {
     return 42;
 }
 
-int entryCalls() {
-    return calls.load();
-}
-
 #ifdef TEST_ENGINE_OLDER_TABLE
 struct OlderTable {
     foundation::EngineTableHeader header;
@@ -28,6 +24,10 @@ struct OlderTable {
 };
 const OlderTable table{{TEST_ENGINE_VERSION, sizeof(OlderTable)}, answer};
 #else
+int entryCalls() {
+    return calls.load();
+}
+
 const TestEngineInterface table{{TEST_ENGINE_VERSION, sizeof(TestEngineInterface)}, answer, entryCalls};
 #endif
 
