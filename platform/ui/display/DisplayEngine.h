@@ -19,9 +19,13 @@ namespace ui::engine {
 
 // A rectangle of a frame's device pixels.
 struct PixelArea {
+    // The left edge, in pixels from the frame's left.
     int x = 0;
+    // The top edge, in pixels from the frame's top.
     int y = 0;
+    // The width in pixels.
     int width = 0;
+    // The height in pixels.
     int height = 0;
 };
 

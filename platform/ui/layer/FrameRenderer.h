@@ -21,6 +21,7 @@ class Layer;
 // same time.
 class PLATFORM_API FrameRenderer {
 public:
+    // What a draw left: the whole frame and where it changed.
     struct Frame {
         // The whole frame, kept until the next draw; null when there is nothing to show.
         const graphics::PixelBuffer* pixels = nullptr;
